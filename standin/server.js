@@ -1,0 +1,64 @@
+'use strict';
+// Loopback script server behind the COM stand-in: each request is run in the one application
+// session and answered with the script's result (framing.js has the wire format).
+//   node standin/server.js [--doc FIXTURE.json] [--state DIR] [--port-file PATH]
+//                          [--answer saveDialog=PATH ...] [--timeout MS]
+const net = require('net');
+const fs = require('fs');
+const { parseArgs } = require('./args');
+const { RequestDecoder, FramingError, encodeResponse } = require('./framing');
+const { Session } = require('./session');
+
+function serve(session, onListening) {
+  const sockets = new Set();
+  const server = net.createServer((socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+    socket.on('error', () => socket.destroy());
+    const decoder = new RequestDecoder();
+    socket.on('data', (chunk) => {
+      let requests;
+      try {
+        requests = decoder.feed(chunk);
+      } catch (e) {
+        if (e instanceof FramingError) return socket.destroy();
+        throw e;
+      }
+      // Scripts run synchronously, so requests from all connections run one at a time.
+      for (const r of requests) socket.write(encodeResponse(session.run(r.script, r.undoName)));
+    });
+  });
+  server.listen(0, '127.0.0.1', () => onListening(server.address().port));
+  return {
+    close(done) {
+      for (const s of sockets) s.destroy();
+      server.close(done);
+    },
+  };
+}
+
+function main(argv) {
+  const opts = parseArgs(argv, { valueOptions: ['doc', 'state', 'port-file', 'answer', 'timeout'] });
+  const session = new Session({ doc: opts.doc, state: opts.state, answers: opts.answers, timeoutMs: opts.timeout });
+  const server = serve(session, (port) => {
+    if (opts.portFile) fs.writeFileSync(opts.portFile, String(port));
+    process.stdout.write('PORT ' + port + '\n');
+  });
+  const stop = () => server.close(() => {
+    session.close();
+    process.exit(0);
+  });
+  process.on('SIGTERM', stop);
+  process.on('SIGINT', stop);
+}
+
+if (require.main === module) {
+  try {
+    main(process.argv.slice(2));
+  } catch (e) {
+    process.stderr.write('server: ' + e.message + '\n');
+    process.exit(2);
+  }
+}
+
+module.exports = { serve };
