@@ -1,0 +1,10 @@
+#include "host_state.h"
+
+namespace kx {
+
+HostState& host() {
+    static HostState state;
+    return state;
+}
+
+}  // namespace kx

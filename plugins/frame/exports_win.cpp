@@ -1,0 +1,28 @@
+// The three exports the host drives a plug-in through (C linkage, C calling convention).
+#include "face_dlg_win.h"
+#include "frame_ids.h"
+#include "kx_abi.h"
+#include "plugin_state.h"
+
+using kx::plugin;
+
+extern "C" __declspec(dllexport) void* KX_CDECL getDlg(int language, int skin, int sound, KxRunner runner,
+                                                       KxText reserved) {
+    reserved.release(&reserved);  // nothing is carried in it
+    plugin().setRunner(runner);
+    if (!panel().hwnd() && !panel().create(pluginModule(), IDD_PANEL, nullptr)) return nullptr;
+    plugin().setLanguage(language);
+    plugin().setSkin(skin);
+    panel().applyLanguageAndSkin();
+    plugin().setSound(sound);
+    return panel().hwnd();
+}
+
+extern "C" __declspec(dllexport) void KX_CDECL refDlg(int language, int skin, int sound) {
+    plugin().setLanguage(language);
+    plugin().setSkin(skin);
+    panel().applyLanguageAndSkin();
+    plugin().setSound(sound);
+}
+
+extern "C" __declspec(dllexport) void KX_CDECL closeDlg() { panel().destroy(); }

@@ -1,0 +1,74 @@
+#include "win_test_util.h"
+
+#include <shellapi.h>
+
+namespace test {
+
+std::wstring freshFolder(const wchar_t* name) {
+    wchar_t tmp[MAX_PATH];
+    GetTempPathW(MAX_PATH, tmp);
+    std::wstring dir = std::wstring(tmp) + L"kestrix-" + name;
+    std::wstring from = dir + L'\0';  // double NUL ends the list
+    SHFILEOPSTRUCTW op = {};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_NO_UI;
+    SHFileOperationW(&op);
+    CreateDirectoryW(dir.c_str(), nullptr);
+    return dir + L"\\";
+}
+
+std::string readFile(const std::wstring& path) {
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return {};
+    std::string bytes(GetFileSize(f, nullptr), '\0');
+    DWORD got = 0;
+    ReadFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr);
+    CloseHandle(f);
+    bytes.resize(got);
+    return bytes;
+}
+
+void writeFile(const std::wstring& path, const std::string& bytes) {
+    HANDLE f = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD put = 0;
+    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
+    CloseHandle(f);
+}
+
+std::wstring fromUtf8(const std::string& s) {
+    if (s.empty()) return {};
+    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+    return w;
+}
+
+std::vector<TextRow> readTexts(const std::wstring& tsvPath) {
+    std::vector<TextRow> texts;
+    std::string all = readFile(tsvPath);
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        std::string line = all.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::wstring> fields;
+        size_t f = 0;
+        for (size_t tab; (tab = line.find('\t', f)) != std::string::npos; f = tab + 1)
+            fields.push_back(fromUtf8(line.substr(f, tab - f)));
+        fields.push_back(fromUtf8(line.substr(f)));
+        if (fields.size() != 4) continue;
+        TextRow row{std::stoi(fields[0]), {}};
+        for (int i = 0; i < 3; ++i) {
+            std::wstring text = fields[i + 1];
+            for (size_t p; (p = text.find(L"\\n")) != std::wstring::npos;) text.replace(p, 2, L"\n");
+            row.rows[i] = text;
+        }
+        texts.push_back(row);
+    }
+    return texts;
+}
+
+}  // namespace test
