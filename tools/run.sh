@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The run command: installs what is missing, builds Kestrix and starts it under Wine, talking
+# to the stand-in InDesign with the sample document open. With a display it runs until the
+# toolbar is closed; headless it runs a short demo and saves screenshots in out/screenshots.
+set -euo pipefail
+KX_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$KX_ROOT"
+bash tools/setup.sh
+source tools/build.sh
+kx_build_windows
+
+headless=0
+[ -z "${DISPLAY:-}" ] && headless=1
+source tools/wine-env.sh
+source tools/standin-env.sh
+kx_wine_start
+sample="$KX_ROOT/standin/samples/book.json"
+[ -f "$sample" ] || sample=""
+kx_standin_start "$sample"
+
+# The program runs from a copy of dist/, so its Kestrix.ini stays out of the build output.
+app="$KX_ROOT/out/Kestrix"
+rm -rf "$app" && mkdir -p "$app" && cp -r dist/Kestrix/. "$app/"
+drive() { wine "$KX_ROOT/build/win32/tools/drive/kxdrive.exe" "$@"; }
+
+wine "$app/Kestrix.exe" &
+program=$!
+if [ $headless = 0 ]; then
+    echo "Kestrix is running; close the toolbar to end."
+    wait $program || true
+else
+    shots="$KX_ROOT/out/screenshots"
+    mkdir -p "$shots"
+    drive wait
+    sleep 1
+    import -window root "$shots/01-toolbar.png"
+    drive close
+    wait $program || true
+    echo "Screenshots: $shots"
+    echo "Settings written on close:"
+    tr -d '\r' < "$app/Kestrix.ini"
+fi
+kx_standin_stop
+kx_wine_stop
