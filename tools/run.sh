@@ -20,8 +20,8 @@ kx_standin_start "$sample"
 
 # The program runs from a copy of dist/, so its Kestrix.ini stays out of the build output.
 app="$KX_ROOT/out/Kestrix"
-rm -rf "$app" && mkdir -p "$app" && cp -r dist/Kestrix/. "$app/"
-drive() { wine "$KX_ROOT/build/win32/tools/drive/kxdrive.exe" "$@"; }
+rm -rf "$app" && mkdir -p "$app" && cp -r "$KX_DIST/Kestrix/." "$app/"
+drive() { wine "$KX_BUILD/win32/tools/drive/kxdrive.exe" "$@"; }
 
 wine "$app/Kestrix.exe" &
 program=$!

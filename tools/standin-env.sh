@@ -6,7 +6,7 @@
 # The stand-in is started here ahead of the tests and serves every activation. One that COM
 # itself starts inside a test would inherit the test's stderr under Wine, and CTest would wait
 # for its idle exit before finishing the test.
-KX_STANDIN_EXE="${KX_STANDIN_EXE:-$KX_ROOT/build/win32/standin/com/KestrixStandin.exe}"
+KX_STANDIN_EXE="${KX_STANDIN_EXE:-${KX_BUILD:-$KX_ROOT/build}/win32/standin/com/KestrixStandin.exe}"
 KX_STANDIN_NODE_PID=
 KX_STANDIN_SERVE_PID=
 

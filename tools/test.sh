@@ -12,7 +12,7 @@ kx_build_windows
 
 status=0
 echo "== native tests"
-ctest --test-dir build/native --output-on-failure || status=1
+ctest --test-dir "$KX_BUILD/native" --output-on-failure || status=1
 
 echo "== ExtendScript tests"
 node --test tests/jsx/ || status=1
@@ -24,7 +24,7 @@ kx_wine_start
 # Every InDesign ProgID but the CS4 one: that version counts as not installed.
 kx_standin_start "" $(kx_all_progids_but InDesign.Application.CS4)
 export KX_STANDIN=1
-ctest --test-dir build/win32 --output-on-failure || status=1
+ctest --test-dir "$KX_BUILD/win32" --output-on-failure || status=1
 kx_standin_stop
 kx_wine_stop
 exit $status

@@ -2,7 +2,7 @@
 # A private 32-bit prefix inside the build tree, created once and reused; a CJK font for the
 # dialog faces; Xvfb when there is no display; every process started here is ended by id.
 KX_ROOT="${KX_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
-export WINEPREFIX="${WINEPREFIX:-$KX_ROOT/build/wineprefix}"
+export WINEPREFIX="${WINEPREFIX:-${KX_BUILD:-$KX_ROOT/build}/wineprefix}"
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installer prompts: nothing here needs them.
