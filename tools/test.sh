@@ -20,7 +20,9 @@ node --test tests/jsx/ || status=1
 echo "== Wine tests"
 source tools/wine-env.sh
 source tools/standin-env.sh
+source tools/http-env.sh
 kx_wine_start
+kx_http_start
 # Every InDesign ProgID but the CS4 one: that version counts as not installed.
 kx_standin_start "" $(kx_all_progids_but InDesign.Application.CS4)
 export KX_STANDIN=1
