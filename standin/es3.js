@@ -248,12 +248,21 @@ class Engines {
     }
   }
 
-  // Calls a script function (app.doScript with a function) inside the realm that owns it.
-  callIn(realm, fn, thisArg, args) {
+  // Runs a script from inside another (app.doScript with a string): returns its completion value
+  // and lets its errors reach the caller.
+  evaluate(source) {
+    let pre;
+    try {
+      pre = preprocess(String(source));
+      parseEs3(pre.code);
+    } catch (e) {
+      throw currentRealm().error('SyntaxError: ' + e.message);
+    }
+    const realm = this.realmFor(pre.engine);
     const outer = activeRealm;
     activeRealm = realm;
     try {
-      return fn.apply(thisArg, args);
+      return new vm.Script(pre.code, { filename: 'doScript.jsx' }).runInContext(realm.context);
     } finally {
       activeRealm = outer;
     }

@@ -1,17 +1,60 @@
 'use strict';
-// One application session: the script engines and, later, the document model they see.
+// One application session: the application model (with the fixture's document, if any), the
+// sandbox behind File/Folder, and the script engines that see them.
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
 const { Engines } = require('./es3');
+const { Application } = require('./model/application');
+const { buildDocument, readFixture } = require('./fixtures');
+const { Sandbox, makeFileClasses } = require('./files');
+const { installDom } = require('./dom');
+const { dumpApplication, textView } = require('./dump');
 
 class Session {
-  constructor({ timeoutMs, console } = {}) {
-    this.engines = new Engines({ timeoutMs, console, install: () => {} });
+  // doc: fixture path or parsed fixture; state: sandbox folder (default: a temporary one, removed
+  // on close); answers: [{ dialog, value }].
+  constructor({ doc, state, answers = [], timeoutMs, console } = {}) {
+    const fixture = typeof doc === 'string' ? readFixture(doc) : doc;
+    const appSpec = (fixture && fixture.application) || {};
+    this.app = new Application({ presets: appSpec.pdfExportPresets, fonts: appSpec.fonts });
+    if (fixture) this.app.documents.unshift(buildDocument(this.app, fixture));
+    this.ownState = !state;
+    this.stateDir = state || fs.mkdtempSync(path.join(os.tmpdir(), 'kestrix-state-'));
+    this.sandbox = new Sandbox(this.stateDir, answers);
+    const files = makeFileClasses(this.sandbox);
+    this.engines = new Engines({
+      timeoutMs,
+      console,
+      install: (realm) => {
+        installDom(realm, this.app);
+        realm.global.File = files.File;
+        realm.global.Folder = files.Folder;
+      },
+    });
+    this.app.engines = this.engines;
+    this.undoNames = [];
   }
 
-  run(script /* , undoName */) {
+  // Runs one script as doScript does; the undo name is kept for the dump.
+  run(script, undoName = '') {
+    this.undoNames.push(undoName);
     return this.engines.run(script);
   }
 
-  close() {}
+  dump() {
+    return { ...dumpApplication(this.app), dialogs: this.sandbox.dialogs, undoNames: this.undoNames };
+  }
+
+  // Writes OUT.json and, beside it, the readable page view OUT.txt.
+  writeDump(file) {
+    fs.writeFileSync(file, JSON.stringify(this.dump(), null, 1) + '\n');
+    fs.writeFileSync(file.replace(/\.json$/i, '') + '.txt', textView(this.app));
+  }
+
+  close() {
+    if (this.ownState) fs.rmSync(this.stateDir, { recursive: true, force: true });
+  }
 }
 
 module.exports = { Session };

@@ -1,0 +1,133 @@
+'use strict';
+// Building blocks of the scripting DOM that scripts see. A DOM object keeps its model target under
+// a symbol (invisible to ES3 scripts); its class prototype carries only InDesign's own property and
+// method names, so the fidelity check can read the exposed names off the prototypes.
+const { currentRealm } = require('../es3');
+
+const TARGET = Symbol('target');
+
+// Every DOM class, by InDesign class name (exposed as script globals for instanceof/constructor).
+const CLASSES = new Map();
+
+function realm() {
+  return currentRealm();
+}
+
+// InDesign's scripting errors.
+function fail(message, number) {
+  throw realm().error(message, number);
+}
+
+function invalid() {
+  fail('Object is invalid', 45);
+}
+
+function defaultValid(target) {
+  return target != null && !target.removed;
+}
+
+// Declares a DOM class. props: name -> { get(target, self), set(target, value, self) } (no set:
+// read-only); methods: name -> fn(target, args, self). `valid` tells whether a target still exists.
+function declare(name, { base = null, props = {}, methods = {}, valid } = {}) {
+  const cls = { [name]: class {} }[name];
+  if (base) Object.setPrototypeOf(cls.prototype, base.prototype);
+  cls.valid = valid || (base && base.valid) || defaultValid;
+  const proto = cls.prototype;
+  const targetOf = (self) => {
+    const t = self[TARGET];
+    if (!self.constructor.valid(t)) invalid();
+    return t;
+  };
+  for (const [key, p] of Object.entries(props)) {
+    Object.defineProperty(proto, key, {
+      configurable: true,
+      get() { return p.get(targetOf(this), this); },
+      set(value) {
+        if (!p.set) fail('Cannot set property "' + key + '": it is read only.', 30487);
+        p.set(targetOf(this), value, this);
+      },
+    });
+  }
+  for (const [key, fn] of Object.entries(methods)) {
+    Object.defineProperty(proto, key, {
+      configurable: true,
+      writable: true,
+      value: { [key](...args) { return fn(targetOf(this), args, this); } }[key],
+    });
+  }
+  if (!base) {
+    Object.defineProperty(proto, 'isValid', {
+      configurable: true,
+      get() { return this.constructor.valid(this[TARGET]); },
+    });
+    Object.defineProperty(proto, 'toString', {
+      configurable: true,
+      writable: true,
+      value: function toString() { return '[object ' + this.constructor.name + ']'; },
+    });
+  }
+  CLASSES.set(name, cls);
+  return cls;
+}
+
+function make(cls, target) {
+  const obj = Object.create(cls.prototype);
+  obj[TARGET] = target;
+  return obj;
+}
+
+// One DOM object per model object, so == compares as it does in InDesign.
+const cache = new WeakMap();
+function wrapOnce(cls, target) {
+  if (target == null) return null;
+  let w = cache.get(target);
+  if (!w) {
+    w = make(cls, target);
+    cache.set(target, w);
+  }
+  return w;
+}
+
+function targetOf(obj) {
+  return obj != null && typeof obj === 'object' ? obj[TARGET] : undefined;
+}
+
+// Unwraps a DOM argument of class cls (or one of its subclasses); fails otherwise.
+function expect(obj, cls, what) {
+  if (obj == null || !(obj instanceof cls)) fail('Invalid value for ' + what + '.', 30477);
+  const t = obj[TARGET];
+  if (!obj.constructor.valid(t)) invalid();
+  return t;
+}
+
+function toArray(items) {
+  return realm().array(items);
+}
+
+// Elements of a script array argument (arrays from the script's realm fail Array.isArray here).
+function fromArray(value, what) {
+  if (value == null || typeof value !== 'object' || typeof value.length !== 'number') {
+    fail('Invalid value for ' + what + '. Expected Array.', 30477);
+  }
+  return Array.prototype.slice.call(value);
+}
+
+function number(value, what) {
+  const n = typeof value === 'string' ? parseFloat(value) : value;
+  if (typeof n !== 'number' || !isFinite(n)) fail('Invalid value for ' + what + '. Expected number.', 30477);
+  return n;
+}
+
+// Applies a withProperties / properties object to a DOM object, property by property.
+function applyProperties(obj, props) {
+  if (props == null) return;
+  if (typeof props !== 'object') fail('Invalid value for withProperties.', 30477);
+  for (const key in props) {
+    if (Object.prototype.hasOwnProperty.call(props, key)) obj[key] = props[key];
+  }
+}
+
+module.exports = {
+  TARGET, CLASSES, declare, make, wrapOnce, targetOf, expect, fail, invalid, realm, toArray,
+  fromArray, number, applyProperties,
+};

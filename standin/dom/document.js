@@ -1,0 +1,111 @@
+'use strict';
+// Documents and their preferences.
+const { declare, make, wrapOnce, toArray, applyProperties, fail, number } = require('./base');
+const { collection, makeCollection } = require('./collection');
+const { dom, range, findIn, changeIn } = require('./text');
+const { marginsOf } = require('./layout');
+const { allStyles } = require('./styles');
+const { Document: DocumentModel } = require('../model/document');
+const E = require('../model/enums');
+
+function storyScopes(doc) {
+  const withNotes = doc.app.findChangeGrepOptions.includeFootnotes;
+  const out = [];
+  for (const story of doc.stories) {
+    for (const f of story.flows({ footnotes: withNotes })) out.push(range(f, 0, f.length));
+  }
+  return out;
+}
+
+dom.DocumentPreference = declare('DocumentPreference', {
+  props: {
+    pageWidth: {
+      get: (d) => d.pageWidth,
+      set(d, v) {
+        d.pageWidth = number(v, 'pageWidth');
+        d.changed();
+      },
+    },
+    pageHeight: {
+      get: (d) => d.pageHeight,
+      set(d, v) {
+        d.pageHeight = number(v, 'pageHeight');
+        d.changed();
+      },
+    },
+    facingPages: {
+      get: (d) => d.facingPages,
+      set(d, v) {
+        d.facingPages = !!v;
+        d.changed();
+      },
+    },
+    pagesPerDocument: {
+      get: (d) => d.pages.length,
+      set(d, v) {
+        const n = number(v, 'pagesPerDocument');
+        if (n < 1 || n !== Math.floor(n)) fail('Invalid value for set property "pagesPerDocument".', 30477);
+        while (d.pages.length < n) d.addPage();
+        while (d.pages.length > n) d.removePage(d.pages[d.pages.length - 1]);
+      },
+    },
+    properties: { set: (d, v, self) => applyProperties(self, v) },
+  },
+});
+
+dom.Stories = collection('Stories', {
+  element: dom.Story,
+  byID: true,
+  items: (d) => d.stories.map((s) => wrapOnce(dom.Story, s)),
+});
+
+dom.Document = declare('Document', {
+  props: {
+    name: { get: (d) => d.name },
+    index: { get: (d) => d.app.documents.indexOf(d) },
+    id: { get: (d) => d.id },
+    parent: { get: (d) => dom.application(d.app) },
+    pages: { get: (d) => makeCollection(dom.Pages, { doc: d }) },
+    spreads: { get: (d) => makeCollection(dom.Spreads, d) },
+    sections: { get: (d) => makeCollection(dom.Sections, d) },
+    stories: { get: (d) => makeCollection(dom.Stories, d) },
+    textFrames: { get: (d) => makeCollection(dom.TextFrames, { kind: 'document', doc: d }) },
+    allParagraphStyles: { get: (d) => toArray(allStyles(d, 'paragraph').map((s) => wrapOnce(dom.ParagraphStyle, s))) },
+    allCharacterStyles: { get: (d) => toArray(allStyles(d, 'character').map((s) => wrapOnce(dom.CharacterStyle, s))) },
+    paragraphStyles: { get: (d) => makeCollection(dom.ParagraphStyles, d.paragraphRoot) },
+    characterStyles: { get: (d) => makeCollection(dom.CharacterStyles, d.characterRoot) },
+    paragraphStyleGroups: { get: (d) => makeCollection(dom.ParagraphStyleGroups, d.paragraphRoot) },
+    characterStyleGroups: { get: (d) => makeCollection(dom.CharacterStyleGroups, d.characterRoot) },
+    swatches: { get: (d) => makeCollection(dom.Swatches, d) },
+    colors: { get: (d) => makeCollection(dom.Colors, d) },
+    fonts: { get: (d) => makeCollection(dom.Fonts, d) },
+    marginPreferences: { get: (d) => marginsOf({ margins: d.margins, removed: false }, d) },
+    documentPreferences: { get: (d) => make(dom.DocumentPreference, d) },
+  },
+  methods: {
+    findGrep: (d, [reverse]) => findIn(storyScopes(d), d.app, reverse),
+    changeGrep: (d, [reverse]) => changeIn(storyScopes(d), d.app, reverse),
+    close: (d) => d.app.closeDocument(d),
+  },
+});
+
+// Documents.add([showingWindow, documentPreset, withProperties]): a new one-page document in front.
+dom.Documents = collection('Documents', {
+  element: dom.Document,
+  byName: true,
+  byID: true,
+  items: (app) => app.documents.map((d) => wrapOnce(dom.Document, d)),
+  add(app, args) {
+    let n = 1;
+    while (app.documents.some((d) => d.name === 'Untitled-' + n)) n++;
+    const doc = new DocumentModel(app, { name: 'Untitled-' + n });
+    doc.addPage(E.LocationOptions.AT_END);
+    app.documents.unshift(doc);
+    const obj = wrapOnce(dom.Document, doc);
+    const props = args.find((a) => a != null && typeof a === 'object');
+    applyProperties(obj, props);
+    return obj;
+  },
+});
+
+module.exports = { storyScopes };

@@ -1,0 +1,26 @@
+'use strict';
+// Puts the scripting DOM into a script context: `app`, the enumerations, the DOM classes (for
+// instanceof and constructor checks) and ExtendScript's File and Folder.
+require('./text');
+require('./table');
+require('./styles');
+require('./layout');
+require('./document');
+require('./app');
+const { CLASSES } = require('./base');
+const { dom } = require('./text');
+const enums = require('../model/enums');
+
+// Names a script context gets besides `app`, `File` and `Folder`.
+function globalNames() {
+  return [...CLASSES.keys(), ...Object.keys(enums)];
+}
+
+function installDom(realm, app) {
+  const g = realm.global;
+  for (const [name, cls] of CLASSES) g[name] = cls;
+  for (const [name, values] of Object.entries(enums)) g[name] = realm.object(values);
+  g.app = dom.application(app);
+}
+
+module.exports = { installDom, globalNames };

@@ -1,0 +1,306 @@
+'use strict';
+// Pages, spreads, sections, margins and text frames.
+const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, fromArray, number, targetOf } = require('./base');
+const { collection, makeCollection } = require('./collection');
+const { dom, textMembers, range, findIn, changeIn } = require('./text');
+const layout = require('../model/layout');
+const E = require('../model/enums');
+
+// ---- margins
+
+const MARGIN_KEYS = ['top', 'bottom', 'left', 'right', 'columnGutter'];
+
+dom.MarginPreference = declare('MarginPreference', {
+  valid: (t) => t != null && !t.owner.removed,
+  props: {
+    ...Object.fromEntries(MARGIN_KEYS.map((k) => [k, {
+      get: (t) => t.margins()[k],
+      set(t, v) {
+        t.margins()[k] = number(v, k);
+        t.doc.changed();
+      },
+    }])),
+    columnCount: {
+      get: (t) => t.margins().columnCount,
+      set(t, v) {
+        const n = number(v, 'columnCount');
+        if (n < 1 || n > 216 || n !== Math.floor(n)) fail('Invalid value for set property "columnCount".', 30477);
+        t.margins().columnCount = n;
+        t.doc.changed();
+      },
+    },
+    properties: { set: (t, v, self) => applyProperties(self, v) },
+  },
+});
+
+function marginsOf(owner, doc) {
+  return make(dom.MarginPreference, { owner, doc, margins: () => owner.margins });
+}
+
+// ---- pages and spreads
+
+const pageName = (p) => p.doc.pageNames().get(p);
+
+dom.Page = declare('Page', {
+  props: {
+    name: { get: pageName },
+    index: { get: (p) => p.doc.spreadOf(p).pages.indexOf(p) },
+    documentOffset: { get: (p) => p.index },
+    id: { get: (p) => p.id },
+    bounds: { get: (p) => toArray(p.bounds) },
+    side: { get: (p) => p.side },
+    label: { get: (p) => p.label, set: (p, v) => { p.label = String(v); } },
+    marginPreferences: { get: (p) => marginsOf(p, p.doc) },
+    textFrames: { get: (p) => makeCollection(dom.TextFrames, { kind: 'page', page: p }) },
+    allPageItems: { get: (p) => toArray(framesOnPage(p).map((f) => wrapOnce(dom.TextFrame, f))) },
+    appliedSection: { get: (p) => wrapOnce(dom.Section, p.doc.sectionOf(p)) },
+    parent: { get: (p) => wrapOnce(dom.Spread, p.doc.spreadOf(p)) },
+  },
+  methods: {
+    remove(p) {
+      if (!p.doc.removePage(p)) fail('Cannot delete the only page of a document.', 30483);
+    },
+  },
+});
+
+function framesOnPage(p) {
+  return p.doc.frames.filter((f) => f.parentPage() === p);
+}
+
+// Pages.add([at, reference, withProperties]) on a document's or a spread's pages.
+function addPage(t, [at, reference, withProperties]) {
+  const doc = t.doc;
+  let where = at === undefined ? E.LocationOptions.AT_END : at;
+  let ref = null;
+  if (where === E.LocationOptions.BEFORE || where === E.LocationOptions.AFTER) {
+    ref = expect(reference, dom.Page, 'reference');
+  } else if (t.spread && where === E.LocationOptions.AT_END) {
+    ref = t.spread.pages[t.spread.pages.length - 1];
+    where = E.LocationOptions.AFTER;
+  } else if (t.spread && where === E.LocationOptions.AT_BEGINNING) {
+    ref = t.spread.pages[0];
+    where = E.LocationOptions.BEFORE;
+  }
+  const page = wrapOnce(dom.Page, doc.addPage(where, ref));
+  applyProperties(page, withProperties);
+  return page;
+}
+
+dom.Pages = collection('Pages', {
+  element: dom.Page,
+  byName: true,
+  byID: true,
+  items: (t) => (t.spread ? t.spread.pages : t.doc.pages).map((p) => wrapOnce(dom.Page, p)),
+  add: addPage,
+});
+
+dom.Spread = declare('Spread', {
+  props: {
+    pages: { get: (s) => makeCollection(dom.Pages, { doc: s.doc, spread: s }) },
+    textFrames: { get: (s) => makeCollection(dom.TextFrames, { kind: 'spread', spread: s }) },
+    index: { get: (s) => s.index },
+    id: { get: (s) => s.id },
+    parent: { get: (s) => wrapOnce(dom.Document, s.doc) },
+  },
+});
+
+dom.Spreads = collection('Spreads', {
+  element: dom.Spread,
+  byID: true,
+  items: (d) => d.spreads().map((s) => wrapOnce(dom.Spread, s)),
+});
+
+// ---- sections
+
+function sectionProp(key, convert) {
+  return {
+    get: (s) => s[key],
+    set(s, v) {
+      s[key] = convert(v);
+      s.doc.changed();
+    },
+  };
+}
+
+dom.Section = declare('Section', {
+  props: {
+    name: sectionProp('name', String),
+    marker: sectionProp('marker', String),
+    continueNumbering: sectionProp('continueNumbering', Boolean),
+    pageNumberStart: sectionProp('pageNumberStart', (v) => {
+      const n = number(v, 'pageNumberStart');
+      if (n < 1 || n !== Math.floor(n)) fail('Invalid value for set property "pageNumberStart".', 30477);
+      return n;
+    }),
+    pageNumberStyle: sectionProp('pageNumberStyle', (v) => v),
+    sectionPrefix: sectionProp('sectionPrefix', String),
+    includeSectionPrefix: sectionProp('includeSectionPrefix', Boolean),
+    pageStart: {
+      get: (s) => wrapOnce(dom.Page, s.pageStart),
+      set(s, v) {
+        const p = expect(v, dom.Page, 'pageStart');
+        if (s.doc.sections.some((x) => x !== s && x.pageStart === p)) fail('A section already starts on that page.', 30477);
+        s.pageStart = p;
+        s.doc.normaliseSections();
+        s.doc.changed();
+      },
+    },
+    length: { get: (s) => s.pages().length },
+    index: { get: (s) => s.doc.sections.indexOf(s) },
+    id: { get: (s) => s.id },
+    parent: { get: (s) => wrapOnce(dom.Document, s.doc) },
+    properties: { set: (s, v, self) => applyProperties(self, v) },
+  },
+  methods: {
+    remove(s) {
+      if (s.doc.sections[0] === s) fail('The first section of a document cannot be removed.', 30483);
+      s.removed = true;
+      s.doc.normaliseSections();
+      s.doc.changed();
+    },
+  },
+});
+
+dom.Sections = collection('Sections', {
+  element: dom.Section,
+  byName: true,
+  byID: true,
+  items: (d) => d.sections.map((s) => wrapOnce(dom.Section, s)),
+  add(d, [reference, withProperties]) {
+    const section = wrapOnce(dom.Section, d.addSection(expect(reference, dom.Page, 'reference')));
+    applyProperties(section, withProperties);
+    return section;
+  },
+});
+
+// ---- text frames
+
+function frameRange(f) {
+  const r = layout.frameRange(f);
+  return range(f.story.flow, r.start, r.end);
+}
+
+function boundsArg(v) {
+  const b = fromArray(v, 'geometricBounds').map((x) => number(x, 'geometricBounds'));
+  if (b.length !== 4 || b[2] < b[0] || b[3] < b[1]) fail('Invalid value for set property "geometricBounds".', 30477);
+  return b;
+}
+
+function frameArg(v, what) {
+  if (v == null || v === E.NothingEnum.NOTHING) return null;
+  return expect(v, dom.TextFrame, what);
+}
+
+const frameText = textMembers(['contents', 'texts', 'paragraphs', 'characters', 'words', 'lines', 'insertionPoints',
+  'textStyleRanges', 'tables', 'footnotes']);
+
+function onFrameRange(member) {
+  return {
+    get: (f) => member.get(frameRange(f)),
+    set: member.set && ((f, v) => member.set(frameRange(f), v)),
+  };
+}
+
+const boundsProp = {
+  get: (f) => toArray(f.bounds),
+  set: (f, v) => { f.bounds = boundsArg(v); },
+};
+
+dom.TextFrame = declare('TextFrame', {
+  props: {
+    ...Object.fromEntries(Object.entries(frameText.props).map(([k, m]) => [k, onFrameRange(m)])),
+    geometricBounds: boundsProp,
+    visibleBounds: boundsProp,
+    textFramePreferences: { get: (f) => make(dom.TextFramePreference, f) },
+    textColumns: { get: (f) => makeCollection(dom.TextColumns, frameRange(f)) },
+    previousTextFrame: {
+      get: (f) => wrapOnce(dom.TextFrame, f.previous()),
+      set(f, v) {
+        const prev = frameArg(v, 'previousTextFrame');
+        if (prev) thread(prev, f);
+        else if (f.previous()) f.doc.unthread(f.previous());
+      },
+    },
+    nextTextFrame: {
+      get: (f) => wrapOnce(dom.TextFrame, f.next()),
+      set(f, v) {
+        const next = frameArg(v, 'nextTextFrame');
+        if (next) thread(f, next);
+        else f.doc.unthread(f);
+      },
+    },
+    startTextFrame: { get: (f) => wrapOnce(dom.TextFrame, f.story.frames[0]) },
+    endTextFrame: { get: (f) => wrapOnce(dom.TextFrame, f.story.frames[f.story.frames.length - 1]) },
+    overflows: { get: (f) => layout.overflows(f) },
+    parentPage: { get: (f) => wrapOnce(dom.Page, f.parentPage()) },
+    parentStory: { get: (f) => wrapOnce(dom.Story, f.story) },
+    id: { get: (f) => f.id },
+    index: { get: (f) => f.doc.frames.filter((x) => x.spread === f.spread).indexOf(f) },
+    name: { get: (f) => f.name, set: (f, v) => { f.name = String(v); } },
+    label: { get: (f) => f.label, set: (f, v) => { f.label = String(v); } },
+    parent: { get: (f) => wrapOnce(dom.Spread, f.spread) },
+    properties: { set: (f, v, self) => applyProperties(self, v) },
+  },
+  methods: {
+    ...Object.fromEntries(Object.entries(frameText.methods).map(([k, fn]) => [k, (f, args) => fn(frameRange(f), args)])),
+    findGrep: (f, [reverse]) => findIn([frameRange(f)], f.doc.app, reverse),
+    changeGrep: (f, [reverse]) => changeIn([frameRange(f)], f.doc.app, reverse),
+    remove: (f) => f.doc.removeFrame(f),
+  },
+});
+
+function thread(from, to) {
+  if (from.doc !== to.doc || !from.doc.thread(from, to)) {
+    fail('Cannot thread these text frames: the target frame is already threaded or is the same story.', 30483);
+  }
+}
+
+dom.TextFramePreference = declare('TextFramePreference', {
+  props: {
+    textColumnCount: {
+      get: (f) => f.columnCount,
+      set(f, v) {
+        const n = number(v, 'textColumnCount');
+        if (n < 1 || n > 40 || n !== Math.floor(n)) fail('Invalid value for set property "textColumnCount".', 30477);
+        f.columnCount = n;
+        f.grid = null;
+        f.doc.changed();
+      },
+    },
+    textColumnGutter: {
+      get: (f) => f.columnGutter,
+      set(f, v) {
+        f.columnGutter = number(v, 'textColumnGutter');
+        f.grid = null;
+        f.doc.changed();
+      },
+    },
+    properties: { set: (f, v, self) => applyProperties(self, v) },
+  },
+});
+
+// TextFrames.add([layer, at, reference, withProperties]): the properties object may come first, as
+// scripts commonly pass it.
+function addFrame(t, args) {
+  const props = args.find((a) => a != null && typeof a === 'object' && targetOf(a) === undefined);
+  const page = t.kind === 'page' ? t.page : (t.kind === 'spread' ? t.spread.pages[0] : t.doc.pages[0]);
+  const frame = wrapOnce(dom.TextFrame, page.doc.addFrame(page, null));
+  applyProperties(frame, props);
+  return frame;
+}
+
+dom.TextFrames = collection('TextFrames', {
+  element: dom.TextFrame,
+  byName: true,
+  byID: true,
+  items(t) {
+    let list;
+    if (t.kind === 'page') list = framesOnPage(t.page);
+    else if (t.kind === 'spread') list = t.spread.doc.frames.filter((f) => f.spread === t.spread);
+    else list = t.doc.frames;
+    return list.map((f) => wrapOnce(dom.TextFrame, f));
+  },
+  add: addFrame,
+});
+
+module.exports = { marginsOf };

@@ -1,0 +1,172 @@
+'use strict';
+// What a document looks like after a run: a JSON dump of pages, frames, stories (paragraphs with
+// their attribute runs, tables, footnotes), styles and swatches, and a readable view of each
+// page's frames and text.
+const E = require('./model/enums');
+const layout = require('./model/layout');
+const { effective } = require('./model/attributes');
+const { TABLE_ANCHOR, FOOTNOTE_MARK } = require('./model/flow');
+
+function enumName(table, value) {
+  const hit = Object.entries(table).find(([, v]) => v === value);
+  return hit ? hit[0] : value;
+}
+
+function stylePath(style) {
+  const parts = [style.name];
+  for (let g = style.group; g && g.parent; g = g.parent) parts.unshift(g.name);
+  return parts.join('/');
+}
+
+const SHOWN = ['pointSize', 'appliedFont', 'fontStyle', 'fillColor'];
+
+function runAttributes(record) {
+  const out = { characterStyle: stylePath(record.cs) };
+  for (const k of SHOWN) {
+    const v = effective(record, k);
+    out[k] = k === 'fillColor' ? v.name : v;
+  }
+  return out;
+}
+
+function paragraphsOf(flow) {
+  return flow.paragraphRanges().map(([s, e]) => {
+    const runs = [];
+    for (let i = s; i < e;) {
+      let j = i + 1;
+      while (j < e && flow.attrs[j] === flow.attrs[i]) j++;
+      runs.push({ text: flow.text.slice(i, j), ...runAttributes(flow.attrs[i]) });
+      i = j;
+    }
+    const rec = flow.attrs[s] || flow.defaultRecord;
+    return {
+      style: stylePath(rec.ps),
+      justification: enumName(E.Justification, effective(rec, 'justification')),
+      text: flow.text.slice(s, e),
+      runs,
+    };
+  });
+}
+
+function dumpStory(story, doc) {
+  const lay = layout.layoutOf(story);
+  return {
+    index: doc.stories.indexOf(story),
+    id: story.id,
+    frames: story.frames.map((f) => f.id),
+    overset: lay.overset,
+    text: story.flow.text,
+    paragraphs: paragraphsOf(story.flow),
+    tables: story.tables.map((t) => ({ at: t.anchorIndex(), rows: t.rows.map((r) => r.map((c) => c.flow.text)) })),
+    footnotes: story.footnotes.map((n) => ({ at: n.anchorIndex(), text: n.flow.text })),
+  };
+}
+
+function dumpFrame(f, doc) {
+  const r = layout.frameRange(f);
+  return {
+    id: f.id,
+    name: f.name,
+    story: doc.stories.indexOf(f.story),
+    bounds: f.bounds,
+    columns: f.columnCount,
+    range: [r.start, r.end],
+    overflows: layout.overflows(f),
+    columnTexts: r.columns.map((c) => f.story.flow.text.slice(c.start, c.end)),
+  };
+}
+
+function dumpDocument(doc) {
+  const names = doc.pageNames();
+  return {
+    name: doc.name,
+    pageWidth: doc.pageWidth,
+    pageHeight: doc.pageHeight,
+    facingPages: doc.facingPages,
+    sections: doc.sections.map((s) => ({
+      page: s.pageStart.index,
+      continueNumbering: s.continueNumbering,
+      pageNumberStart: s.pageNumberStart,
+      pageNumberStyle: enumName(E.PageNumberStyle, s.pageNumberStyle),
+      sectionPrefix: s.sectionPrefix,
+      includeSectionPrefix: s.includeSectionPrefix,
+    })),
+    pages: doc.pages.map((p) => ({
+      index: p.index,
+      name: names.get(p),
+      bounds: p.bounds,
+      margins: p.margins,
+      frames: doc.frames.filter((f) => f.parentPage() === p).map((f) => dumpFrame(f, doc)),
+    })),
+    pasteboardFrames: doc.frames.filter((f) => !f.parentPage()).map((f) => dumpFrame(f, doc)),
+    stories: doc.stories.map((s) => dumpStory(s, doc)),
+    paragraphStyles: doc.paragraphRoot.allStyles().map(stylePath),
+    characterStyles: doc.characterRoot.allStyles().map(stylePath),
+    swatches: doc.swatches.map((s) => ({ name: s.name, colorValue: s.colorValue })),
+    fonts: doc.fonts.map((f) => f.name),
+  };
+}
+
+function dumpApplication(app) {
+  return {
+    documents: app.documents.map(dumpDocument),
+    scriptPreferences: {
+      enableRedraw: app.scriptPreferences.enableRedraw,
+      userInteractionLevel: enumName(E.UserInteractionLevels, app.scriptPreferences.userInteractionLevel),
+    },
+  };
+}
+
+// Special characters made visible in the page view.
+const VISIBLE = { '\t': '→', '\u0008': '⇥', '\u0007': '⇤', '\u0018': '#', '\u0019': '§', '\u00ad': '-' };
+
+function visible(text, story, from) {
+  let out = '';
+  for (let i = 0; i < text.length; i++) {
+    const c = text[i];
+    if (c === TABLE_ANCHOR) {
+      const t = story.tables[story.flow.countBefore(TABLE_ANCHOR, from + i)];
+      out += t ? '[table ' + t.rows.map((r) => r.map((cell) => cell.flow.text).join(' | ')).join(' / ') + ']' : '[table]';
+    } else if (c === FOOTNOTE_MARK) {
+      out += '[^' + (story.flow.countBefore(FOOTNOTE_MARK, from + i) + 1) + ']';
+    } else if (c === '\r') {
+      out += '¶';
+    } else if (c === '\n') {
+      out += '↵';
+    } else {
+      out += VISIBLE[c] || c;
+    }
+  }
+  return out;
+}
+
+function textView(app) {
+  const out = [];
+  for (const doc of app.documents) {
+    out.push('##### ' + doc.name);
+    const names = doc.pageNames();
+    for (const p of doc.pages) {
+      out.push('', '=== page ' + names.get(p) + ' (' + (p.index + 1) + ' of ' + doc.pages.length + ')');
+      for (const f of doc.frames.filter((x) => x.parentPage() === p)) {
+        const r = layout.frameRange(f);
+        const story = f.story;
+        out.push('--- frame ' + f.id + ' ' + JSON.stringify(f.bounds) + ', ' + f.columnCount + ' column(s), story ' +
+          doc.stories.indexOf(story) + ', text ' + r.start + '..' + r.end + (layout.overflows(f) ? ', OVERFLOWS' : ''));
+        r.columns.forEach((c, ci) => {
+          if (f.columnCount > 1) out.push('  [column ' + (ci + 1) + ']');
+          for (const [s, e] of c.lines) out.push('  ' + visible(story.flow.text.slice(s, e), story, s));
+        });
+      }
+    }
+    for (const story of doc.stories) {
+      if (story.footnotes.length) {
+        out.push('', '--- footnotes of story ' + doc.stories.indexOf(story));
+        story.footnotes.forEach((n, k) => out.push('  [^' + (k + 1) + '] ' + n.flow.text));
+      }
+    }
+    out.push('');
+  }
+  return out.join('\n');
+}
+
+module.exports = { dumpApplication, dumpDocument, textView };

@@ -1,0 +1,219 @@
+'use strict';
+// Loads a document fixture (JSON) into the model. Format, all keys optional unless noted:
+// {
+//   "name": "book.indd", "pageWidth": 420, "pageHeight": 595, "facingPages": false,
+//   "margins": { "top", "bottom", "left", "right", "columnCount", "columnGutter" },
+//   "grid": { "em": 10, "lineHeight": 15 },       layout grid of frames without their own
+//   "pages": 40 | [ { "margins": {...} }, ... ],
+//   "sections": [ { "page": 0, "continueNumbering": false, "pageNumberStart": 1,
+//                   "pageNumberStyle": "LOWER_ROMAN", "sectionPrefix": "", "includeSectionPrefix": false,
+//                   "marker": "", "name": "" } ],
+//   "basicParagraph": { text attributes of [Basic Paragraph] },
+//   "paragraphStyles": [ { "name", "basedOn", attributes... } | { "group": "name", "styles": [...] } ],
+//   "characterStyles": [ same ],
+//   "swatches": [ { "name", "colorValue": [c, m, y, k] } ],
+//   "fonts": [ "Family\tStyle", ... ],
+//   "stories": [ {
+//     "frames": [ { "page": 0 | "pages": [first, last], "bounds": [t, l, b, r] (default: margins),
+//                   "columns": 1, "gutter": 12, "charsPerLine": n, "linesPerColumn": n, "name", "label" } ],
+//     "paragraphs": [ { "style": "name or group/name", paragraph and character attributes,
+//                       "text": "..." | "runs": [ { "text", "characterStyle", attributes } | { "footnote": "text" } ],
+//                       "table": [ [ "cell", ... ], ... ] (anchored at the end of the paragraph) } ] } ],
+//   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" ] }
+// }
+// Attributes: pointSize, appliedFont, fontStyle, fillColor (swatch name), justification,
+// spanColumnType (enumeration names), leftIndent, rightIndent, firstLineIndent, spaceBefore, spaceAfter.
+// Paragraphs are joined by returns; the story does not end with one.
+const fs = require('fs');
+const E = require('./model/enums');
+const { Document } = require('./model/document');
+const { Style, StyleGroup, Swatch } = require('./model/styles');
+const { Table, Footnote } = require('./model/story');
+const { freezeRecord, TABLE_ANCHOR, FOOTNOTE_MARK } = require('./model/flow');
+const { isCharacterAttribute, isParagraphAttribute } = require('./model/attributes');
+
+const ENUM_OF = { justification: E.Justification, spanColumnType: E.SpanColumnTypeOptions, pageNumberStyle: E.PageNumberStyle };
+
+const SECTION_KEYS = ['continueNumbering', 'pageNumberStart', 'pageNumberStyle', 'sectionPrefix', 'includeSectionPrefix',
+  'marker', 'name'];
+
+class FixtureError extends Error {}
+
+function enumValue(key, v) {
+  if (typeof v !== 'string' || !ENUM_OF[key]) return v;
+  if (!(v in ENUM_OF[key])) throw new FixtureError('unknown ' + key + ' value ' + v);
+  return ENUM_OF[key][v];
+}
+
+// Model attribute values (swatches as objects, fonts registered) from fixture attributes.
+function attributes(doc, spec, which) {
+  const out = {};
+  for (const [k, v] of Object.entries(spec)) {
+    if (!isCharacterAttribute(k) && !isParagraphAttribute(k)) continue;
+    if (which && !which(k)) continue;
+    if (k === 'fillColor') {
+      out[k] = doc.swatch(v);
+      if (!out[k]) throw new FixtureError('unknown swatch ' + v);
+    } else {
+      out[k] = enumValue(k, v);
+    }
+  }
+  if (out.appliedFont !== undefined) doc.font(out.appliedFont, out.fontStyle);
+  return out;
+}
+
+function findStyle(root, ref, what) {
+  const parts = String(ref).split('/');
+  const name = parts.pop();
+  let group = root;
+  for (const g of parts) {
+    group = group.groups().find((x) => x.name === g);
+    if (!group) throw new FixtureError('unknown style group ' + g);
+  }
+  const all = parts.length ? group.styles() : root.allStyles();
+  const found = all.filter((s) => s.name === name);
+  if (found.length !== 1) throw new FixtureError((found.length ? 'ambiguous ' : 'unknown ') + what + ' ' + ref);
+  return found[0];
+}
+
+function loadStyles(doc, root, kind, list, fallbackBase) {
+  const pending = [];
+  const walk = (group, items) => {
+    for (const item of items) {
+      if (item.group !== undefined) {
+        const g = new StyleGroup(kind, item.group, group);
+        g.doc = doc;
+        group.items.push(g);
+        walk(g, item.styles || []);
+      } else {
+        const s = new Style(kind, item.name, group, {}, fallbackBase);
+        group.items.push(s);
+        pending.push([s, item]);
+      }
+    }
+  };
+  walk(root, list || []);
+  for (const [s, item] of pending) {
+    if (item.basedOn) s.basedOn = findStyle(root, item.basedOn, kind + ' style');
+    s.props = attributes(doc, item);
+  }
+}
+
+function loadSections(doc, list) {
+  for (const spec of list || []) {
+    const page = doc.pages[spec.page];
+    if (!page) throw new FixtureError('section on missing page ' + spec.page);
+    const s = doc.addSection(page);
+    for (const key of SECTION_KEYS) {
+      if (spec[key] !== undefined) s[key] = enumValue(key, spec[key]);
+    }
+  }
+  doc.normaliseSections();
+}
+
+function loadFrames(doc, specs) {
+  const frames = [];
+  for (const spec of specs) {
+    const pages = spec.pages ? range(spec.pages[0], spec.pages[1]) : [spec.page || 0];
+    for (const i of pages) {
+      const page = doc.pages[i];
+      if (!page) throw new FixtureError('frame on missing page ' + i);
+      const f = doc.addFrame(page, spec.bounds ? offsetBounds(spec.bounds, page) : null);
+      f.columnCount = spec.columns || 1;
+      f.columnGutter = spec.gutter !== undefined ? spec.gutter : doc.margins.columnGutter;
+      if (spec.charsPerLine !== undefined) f.grid = { charsPerLine: spec.charsPerLine, linesPerColumn: spec.linesPerColumn };
+      f.name = spec.name || '';
+      f.label = spec.label || '';
+      if (frames.length) doc.thread(frames[frames.length - 1], f);
+      frames.push(f);
+    }
+  }
+  return frames;
+}
+
+// Fixture bounds are page-relative; the model keeps spread coordinates.
+function offsetBounds(b, page) {
+  const x = page.offset;
+  return [b[0], b[1] + x, b[2], b[3] + x];
+}
+
+function range(a, b) {
+  const out = [];
+  for (let i = a; i <= b; i++) out.push(i);
+  return out;
+}
+
+function loadStory(doc, spec) {
+  const frames = loadFrames(doc, spec.frames || []);
+  if (!frames.length) throw new FixtureError('a story needs a frame');
+  const story = frames[0].story;
+  const flow = story.flow;
+  const paragraphs = spec.paragraphs || [];
+  paragraphs.forEach((p, i) => {
+    const ps = p.style ? findStyle(doc.paragraphRoot, p.style, 'paragraph style') : doc.basicParagraph;
+    const pov = attributes(doc, p, isParagraphAttribute);
+    const paraChar = attributes(doc, p, isCharacterAttribute);
+    const record = (run) => freezeRecord({
+      ps,
+      pov,
+      cs: run.characterStyle ? findStyle(doc.characterRoot, run.characterStyle, 'character style') : doc.noCharacter,
+      cov: { ...paraChar, ...attributes(doc, run, isCharacterAttribute) },
+    });
+    const runs = p.runs || (p.text !== undefined ? [{ text: p.text }] : []);
+    for (const run of runs) {
+      if (run.footnote !== undefined) {
+        const note = new Footnote(story, doc.defaultRecord());
+        note.flow.append(String(run.footnote), doc.defaultRecord());
+        story.footnotes.push(note);
+        flow.append(FOOTNOTE_MARK, record(run));
+      } else {
+        flow.append(String(run.text).split(TABLE_ANCHOR).join(''), record(run));
+      }
+    }
+    if (p.table) {
+      const rows = p.table;
+      const table = new Table(story, rows.length, rows.length ? rows[0].length : 0, record({}));
+      rows.forEach((row, r) => row.forEach((text, c) => table.rows[r][c].flow.append(String(text), record({}))));
+      story.tables.push(table);
+      flow.append(TABLE_ANCHOR, record({}));
+    }
+    if (i < paragraphs.length - 1) flow.append('\r', record({}));
+  });
+  flow.normaliseParagraphs();
+  return story;
+}
+
+function buildDocument(app, spec) {
+  const doc = new Document(app, {
+    name: spec.name,
+    pageWidth: spec.pageWidth,
+    pageHeight: spec.pageHeight,
+    facingPages: spec.facingPages,
+    margins: spec.margins,
+    grid: spec.grid,
+  });
+  for (const sw of spec.swatches || []) {
+    const s = new Swatch(sw.name, { colorValue: sw.colorValue });
+    s.doc = doc;
+    doc.swatches.push(s);
+  }
+  for (const f of spec.fonts || []) doc.font(f);
+  doc.basicParagraph.props = attributes(doc, spec.basicParagraph || {});
+  const pages = typeof spec.pages === 'number' ? new Array(spec.pages).fill({}) : (spec.pages || [{}]);
+  for (const p of pages) {
+    const page = doc.addPage();
+    Object.assign(page.margins, p.margins || {});
+  }
+  loadSections(doc, spec.sections);
+  loadStyles(doc, doc.paragraphRoot, 'paragraph', spec.paragraphStyles, doc.basicParagraph);
+  loadStyles(doc, doc.characterRoot, 'character', spec.characterStyles, null);
+  for (const s of spec.stories || []) loadStory(doc, s);
+  doc.changed();
+  return doc;
+}
+
+function readFixture(file) {
+  return JSON.parse(fs.readFileSync(file, 'utf8'));
+}
+
+module.exports = { buildDocument, readFixture, FixtureError };

@@ -1,0 +1,128 @@
+'use strict';
+// A text flow: one UTF-16 string (a story, a table cell or a footnote) with one attribute record per
+// character. Records are shared between characters, so a flow is in effect a list of attribute runs.
+// A record: { ps: paragraph style, pov: paragraph overrides, cs: character style, cov: character
+// overrides }. Paragraph fields are the same for every character of a paragraph, taken from the
+// paragraph's last character (its return), as InDesign keeps them in the paragraph mark.
+
+const RETURN = '\r';
+const TABLE_ANCHOR = '\u0016';
+const FOOTNOTE_MARK = '\u0004';
+
+function freezeRecord(r) {
+  return Object.freeze({ ps: r.ps, pov: Object.freeze({ ...r.pov }), cs: r.cs, cov: Object.freeze({ ...r.cov }) });
+}
+
+class Flow {
+  constructor(owner, defaultRecord) {
+    this.owner = owner; // Story, Cell or Footnote
+    this.text = '';
+    this.attrs = [];
+    this.defaultRecord = freezeRecord(defaultRecord);
+    this.removed = false;
+  }
+
+  get length() {
+    return this.text.length;
+  }
+
+  document() {
+    return this.owner.document();
+  }
+
+  // Record that new text inserted at `at` takes: the one of the character before it (InDesign's
+  // insertion point formatting), else the one after it, else the flow's default.
+  recordAt(at) {
+    if (at > 0) return this.attrs[at - 1];
+    if (this.attrs.length) return this.attrs[0];
+    return this.defaultRecord;
+  }
+
+  // Replaces [start, end) with text; new characters take `record` (default: recordAt(start), or the
+  // first replaced character's record). Anchored tables and footnotes whose anchor is removed go too.
+  replace(start, end, text, record) {
+    const old = this.text.slice(start, end);
+    const rec = record || (end > start ? this.attrs[start] : this.recordAt(start));
+    this.owner.dropAnchors(this, start, old);
+    this.text = this.text.slice(0, start) + text + this.text.slice(end);
+    this.attrs.splice(start, end - start, ...new Array(text.length).fill(rec));
+    if (old.includes(RETURN) || text.includes(RETURN)) this.normaliseParagraphs();
+    this.touch();
+  }
+
+  // Appends text with an explicit record (fixture loading, table and footnote set-up).
+  append(text, record) {
+    this.text += text;
+    for (let i = 0; i < text.length; i++) this.attrs.push(record);
+    this.touch();
+  }
+
+  touch() {
+    this.owner.document().changed();
+  }
+
+  // Applies fn(record) -> record to every character of [start, end), keeping records shared.
+  mapRecords(start, end, fn) {
+    const memo = new Map();
+    for (let i = start; i < end; i++) {
+      const r = this.attrs[i];
+      if (!memo.has(r)) memo.set(r, freezeRecord(fn(r)));
+      this.attrs[i] = memo.get(r);
+    }
+    this.touch();
+  }
+
+  // Paragraph fields of every paragraph become those of its last character.
+  normaliseParagraphs() {
+    for (const [s, e] of this.paragraphRanges()) {
+      const last = this.attrs[e - 1];
+      for (let i = s; i < e - 1; i++) {
+        const r = this.attrs[i];
+        if (r.ps !== last.ps || r.pov !== last.pov) this.attrs[i] = freezeRecord({ ...r, ps: last.ps, pov: last.pov });
+      }
+    }
+  }
+
+  // [start, end) of each paragraph, the return included. An empty flow has one empty paragraph.
+  paragraphRanges() {
+    const out = [];
+    let s = 0;
+    for (let i = 0; i < this.text.length; i++) {
+      if (this.text[i] === RETURN) {
+        out.push([s, i + 1]);
+        s = i + 1;
+      }
+    }
+    if (s < this.text.length || out.length === 0) out.push([s, this.text.length]);
+    return out;
+  }
+
+  paragraphAround(index) {
+    let s = this.text.lastIndexOf(RETURN, index - 1) + 1;
+    if (index > 0 && this.text[index - 1] === RETURN && index === this.text.length) s = index;
+    const r = this.text.indexOf(RETURN, index);
+    return [s, r < 0 ? this.text.length : r + 1];
+  }
+
+  // Paragraph-expanded range: the whole paragraphs [start, end) touches.
+  paragraphSpan(start, end) {
+    const first = this.paragraphAround(start);
+    const last = end > start ? this.paragraphAround(end - 1) : first;
+    return [first[0], last[1]];
+  }
+
+  // Number of `ch` characters before index (to map anchors to their objects).
+  countBefore(ch, index) {
+    let n = 0;
+    for (let i = this.text.indexOf(ch); i >= 0 && i < index; i = this.text.indexOf(ch, i + 1)) n++;
+    return n;
+  }
+
+  positionsOf(ch) {
+    const out = [];
+    for (let i = this.text.indexOf(ch); i >= 0; i = this.text.indexOf(ch, i + 1)) out.push(i);
+    return out;
+  }
+}
+
+module.exports = { Flow, freezeRecord, RETURN, TABLE_ANCHOR, FOOTNOTE_MARK };

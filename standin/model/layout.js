@@ -1,0 +1,126 @@
+'use strict';
+// Simple, deterministic composition: each frame column is a grid of lines of a fixed number of
+// characters. A paragraph return or forced line break ends a line (taking no room of its own); a
+// table takes one line per row and moves whole to the next column when it does not fit; a footnote
+// takes lines at the foot of the column of its reference. Text that fits no frame is overset.
+const { TABLE_ANCHOR, FOOTNOTE_MARK } = require('./flow');
+
+function lineEnd(text, pos, perLine) {
+  let i = pos;
+  let used = 0;
+  while (i < text.length && used < perLine) {
+    const c = text[i];
+    if (c === TABLE_ANCHOR && i > pos) return i;
+    i++;
+    if (c === '\r' || c === '\n') return i;
+    used++;
+  }
+  if (i < text.length && (text[i] === '\r' || text[i] === '\n')) i++;
+  return i;
+}
+
+function footnoteLines(story, text, start, end, perLine) {
+  let lines = 0;
+  for (let i = text.indexOf(FOOTNOTE_MARK, start); i >= 0 && i < end; i = text.indexOf(FOOTNOTE_MARK, i + 1)) {
+    const note = story.footnotes[story.flow.countBefore(FOOTNOTE_MARK, i)];
+    const len = note ? note.flow.length : 0;
+    lines += Math.max(1, Math.ceil(len / Math.max(1, perLine)));
+  }
+  return lines;
+}
+
+function compose(story) {
+  const text = story.flow.text;
+  const frames = new Map();
+  let pos = 0;
+  for (const frame of story.frames) {
+    const g = frame.columnGeometry();
+    const columns = [];
+    const frameStart = pos;
+    for (let ci = 0; ci < g.columns.length; ci++) {
+      const col = { index: ci, start: pos, lines: [], ...g.columns[ci] };
+      let used = 0;
+      while (pos < text.length && g.charsPerLine > 0) {
+        if (text[pos] === TABLE_ANCHOR) {
+          const table = story.tables[story.flow.countBefore(TABLE_ANCHOR, pos)];
+          const rows = table ? Math.max(1, table.rows.length) : 1;
+          if (used + rows > g.lines) break;
+          col.lines.push([pos, pos + 1]);
+          used += rows;
+          pos++;
+          continue;
+        }
+        const end = lineEnd(text, pos, g.charsPerLine);
+        const notes = footnoteLines(story, text, pos, end, g.charsPerLine);
+        if (used + 1 + notes > g.lines) break;
+        col.lines.push([pos, end]);
+        used += 1 + notes;
+        pos = end;
+      }
+      col.end = pos;
+      columns.push(col);
+    }
+    frames.set(frame, { start: frameStart, end: pos, columns, lineHeight: g.lineHeight });
+  }
+  return { frames, overset: pos < text.length ? pos : -1, length: text.length };
+}
+
+function layoutOf(story) {
+  const version = story.doc.version;
+  if (!story.layoutCache || story.layoutCache.version !== version) {
+    story.layoutCache = { version, ...compose(story) };
+  }
+  return story.layoutCache;
+}
+
+// The frame and column that hold story index i (the end of the text counts as held by the frame
+// where the text ends); null when i is overset.
+function placeOf(story, i) {
+  const lay = layoutOf(story);
+  if (lay.overset >= 0 && i >= lay.overset) return null;
+  for (const [frame, f] of lay.frames) {
+    for (const col of f.columns) {
+      if ((i >= col.start && i < col.end) || (i === col.end && i === lay.length)) {
+        const lineIndex = col.lines.findIndex(([s, e]) => i >= s && (i < e || e === lay.length));
+        return { frame, column: col, lineIndex: Math.max(0, lineIndex), lineHeight: f.lineHeight };
+      }
+    }
+  }
+  return null;
+}
+
+// Frames holding any of [start, end) of the story text, in thread order.
+function framesOf(story, start, end) {
+  if (end <= start) {
+    const p = placeOf(story, start);
+    return p ? [p.frame] : [];
+  }
+  const out = [];
+  for (const [frame, f] of layoutOf(story).frames) {
+    if (f.start < end && f.end > start) out.push(frame);
+  }
+  return out;
+}
+
+function columnsOf(story, start, end) {
+  const out = [];
+  for (const [frame, f] of layoutOf(story).frames) {
+    for (const col of f.columns) {
+      const hit = end <= start ? start >= col.start && start < Math.max(col.end, col.start + 1) : col.start < end && col.end > start;
+      if (hit && (col.end > col.start || end <= start)) out.push({ frame, column: col });
+    }
+  }
+  return out;
+}
+
+function frameRange(frame) {
+  return layoutOf(frame.story).frames.get(frame);
+}
+
+function overflows(frame) {
+  const lay = layoutOf(frame.story);
+  const frames = frame.story.frames;
+  return frames[frames.length - 1] === frame && lay.overset >= 0;
+}
+
+module.exports = { layoutOf, placeOf, framesOf, columnsOf, frameRange, overflows };

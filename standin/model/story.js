@@ -1,0 +1,132 @@
+'use strict';
+// Stories and what they anchor: tables (anchor U+0016 in the story text) and footnotes (reference
+// mark U+0004). The n-th anchor character of a story belongs to its n-th table or footnote.
+const { Flow, TABLE_ANCHOR, FOOTNOTE_MARK } = require('./flow');
+
+const { nextId } = require('./ids');
+
+class Story {
+  constructor(doc, defaultRecord) {
+    this.doc = doc;
+    this.id = nextId();
+    this.flow = new Flow(this, defaultRecord);
+    this.frames = []; // thread order
+    this.tables = []; // anchor order
+    this.footnotes = []; // reference order
+    this.removed = false;
+  }
+
+  document() {
+    return this.doc;
+  }
+
+  // Tables and footnotes whose anchors fall inside removed text go with it.
+  dropAnchors(flow, start, removedText) {
+    for (const [ch, list] of [[TABLE_ANCHOR, this.tables], [FOOTNOTE_MARK, this.footnotes]]) {
+      const count = removedText.split(ch).length - 1;
+      if (!count) continue;
+      const first = flow.countBefore(ch, start);
+      for (const gone of list.splice(first, count)) gone.remove();
+    }
+  }
+
+  // Every flow of the story: its text, table cells in anchor order, footnotes in reference order.
+  flows({ footnotes = true } = {}) {
+    const out = [this.flow];
+    for (const t of this.tables) for (const c of t.cells()) out.push(c.flow);
+    if (footnotes) for (const f of this.footnotes) out.push(f.flow);
+    return out;
+  }
+
+  anchorIndex(list, ch, item) {
+    const k = list.indexOf(item);
+    return k < 0 ? -1 : this.flow.positionsOf(ch)[k];
+  }
+
+  remove() {
+    this.removed = true;
+    this.flow.removed = true;
+    for (const t of this.tables) t.remove();
+    for (const f of this.footnotes) f.remove();
+  }
+}
+
+// Text inside a cell or footnote cannot anchor further tables or footnotes in this model.
+class NestedOwner {
+  document() {
+    return this.story.doc;
+  }
+
+  dropAnchors() {}
+}
+
+class Cell extends NestedOwner {
+  constructor(table, row, column, record) {
+    super();
+    this.table = table;
+    this.story = table.story;
+    this.row = row;
+    this.column = column;
+    this.flow = new Flow(this, record);
+  }
+
+  get removed() {
+    return this.table.removed;
+  }
+
+  get name() {
+    return this.column + ':' + this.row;
+  }
+}
+
+class Table {
+  constructor(story, rows, columns, record) {
+    this.story = story;
+    this.id = nextId();
+    this.removed = false;
+    this.rows = [];
+    for (let r = 0; r < rows; r++) {
+      const row = [];
+      for (let c = 0; c < columns; c++) row.push(new Cell(this, r, c, record));
+      this.rows.push(row);
+    }
+  }
+
+  get columnCount() {
+    return this.rows.length ? this.rows[0].length : 0;
+  }
+
+  cells() {
+    return this.rows.flat();
+  }
+
+  anchorIndex() {
+    return this.story.anchorIndex(this.story.tables, TABLE_ANCHOR, this);
+  }
+
+  remove() {
+    this.removed = true;
+    for (const c of this.cells()) c.flow.removed = true;
+  }
+}
+
+class Footnote extends NestedOwner {
+  constructor(story, record) {
+    super();
+    this.story = story;
+    this.id = nextId();
+    this.removed = false;
+    this.flow = new Flow(this, record);
+  }
+
+  anchorIndex() {
+    return this.story.anchorIndex(this.story.footnotes, FOOTNOTE_MARK, this);
+  }
+
+  remove() {
+    this.removed = true;
+    this.flow.removed = true;
+  }
+}
+
+module.exports = { Story, Table, Cell, Footnote };
