@@ -1,6 +1,6 @@
 #include "script_text.h"
 
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
 
 namespace kx {
@@ -57,8 +57,11 @@ std::u16string fillFormat(std::u16string_view format, std::initializer_list<Form
                    format[i + 3] == u'f') {
             const FormatArg& a = nextArg(arg, args.end());
             if (a.kind_ != FormatArg::Kind::Real) throw std::invalid_argument("format argument of the wrong kind");
+            // to_chars rather than snprintf: always a decimal point, whatever the locale.
             char buf[400];
-            std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(format[i + 2] - u'0'), a.real_);
+            auto end = std::to_chars(buf, buf + sizeof buf - 1, a.real_, std::chars_format::fixed,
+                                     static_cast<int>(format[i + 2] - u'0')).ptr;
+            *end = '\0';
             out += widen(buf);
             i += 3;
         } else {
