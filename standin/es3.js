@@ -15,7 +15,7 @@ const KEEP = {
     'decodeURI', 'decodeURIComponent', 'encodeURI', 'encodeURIComponent', 'escape', 'unescape'],
   Object: [CTOR, ['constructor', 'toString', 'toLocaleString', 'valueOf', 'hasOwnProperty',
     'isPrototypeOf', 'propertyIsEnumerable']],
-  Function: [CTOR, ['constructor', 'length', 'name', 'toString', 'apply', 'call', 'arguments', 'caller']],
+  Function: [CTOR, ['constructor', 'length', 'name', 'toString', 'apply', 'call', 'arguments']],
   Array: [CTOR, ['constructor', 'length', 'concat', 'join', 'pop', 'push', 'reverse', 'shift', 'slice',
     'sort', 'splice', 'toLocaleString', 'toString', 'unshift']],
   String: [CTOR.concat(['fromCharCode']), ['constructor', 'length', 'charAt', 'charCodeAt', 'concat',

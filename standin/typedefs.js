@@ -17,7 +17,7 @@ function parseDeclarations(text) {
       classes.set(m[1], current);
       continue;
     }
-    m = /^(?:declare )?interface (\w+)(?:<[^>]*>)?(?: extends (\w+))?/.exec(line);
+    m = /^(?:declare )?interface ([\w$]+)(?:<[^>]*>)?(?: extends (\w+))?/.exec(line);
     if (m) {
       current = classes.get(m[1]) || { kind: 'class', name: m[1], base: m[2] || null, members: new Set() };
       classes.set(m[1], current);

@@ -27,8 +27,9 @@ function defaultValid(target) {
 }
 
 // Declares a DOM class. props: name -> { get(target, self), set(target, value, self) } (no set:
-// read-only); methods: name -> fn(target, args, self). `valid` tells whether a target still exists.
-function declare(name, { base = null, props = {}, methods = {}, valid } = {}) {
+// read-only); methods: name -> fn(target, args, self). `valid` tells whether a target still exists;
+// `hasIsValid` is false for classes without InDesign's isValid (collections).
+function declare(name, { base = null, props = {}, methods = {}, valid, hasIsValid = true } = {}) {
   const cls = { [name]: class {} }[name];
   if (base) Object.setPrototypeOf(cls.prototype, base.prototype);
   cls.valid = valid || (base && base.valid) || defaultValid;
@@ -55,11 +56,13 @@ function declare(name, { base = null, props = {}, methods = {}, valid } = {}) {
       value: { [key](...args) { return fn(targetOf(this), args, this); } }[key],
     });
   }
-  if (!base) {
+  if (!base && hasIsValid) {
     Object.defineProperty(proto, 'isValid', {
       configurable: true,
       get() { return this.constructor.valid(this[TARGET]); },
     });
+  }
+  if (!base) {
     Object.defineProperty(proto, 'toString', {
       configurable: true,
       writable: true,

@@ -58,6 +58,7 @@ function collection(name, spec) {
     props: { length: { get: (t) => items(t).length } },
     methods,
     valid: (t) => t != null && (!spec.valid || spec.valid(t)),
+    hasIsValid: false,
   });
 }
 

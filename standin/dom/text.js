@@ -387,9 +387,11 @@ dom.TextColumns = collection('TextColumns', {
   valid: (t) => (t.start === undefined ? !t.removed : rangeValid(t)),
 });
 
+const storyText = textMembers(Object.keys(shared.props).concat(['findGrep', 'changeGrep', 'remove']));
+
 dom.Story = declare('Story', {
   props: {
-    ...shared.props,
+    ...storyText.props,
     index: { get: (t) => t.doc.stories.indexOf(t) },
     id: { get: (t) => t.id },
     parent: { get: (t) => wrapOnce(dom.Document, t.doc) },
@@ -397,7 +399,7 @@ dom.Story = declare('Story', {
     overflows: { get: (t) => layout.layoutOf(t).overset >= 0 },
     storyPreferences: { get: (t) => make(dom.StoryPreference, t) },
   },
-  methods: shared.methods,
+  methods: storyText.methods,
 });
 
 dom.StoryPreference = declare('StoryPreference', {

@@ -1,5 +1,6 @@
 'use strict';
-// InDesign enumerations the model exposes, with InDesign's values. Values are plain numbers here.
+// InDesign enumerations the model exposes, with InDesign's values (those of both 2015.3 and
+// 2023). Values are plain numbers here.
 
 module.exports = {
   NothingEnum: {
@@ -27,7 +28,6 @@ module.exports = {
     NEVER_INTERACT: 1699640946,
   },
   ScriptLanguage: {
-    APPLESCRIPT_LANGUAGE: 1095978087,
     JAVASCRIPT: 1246973031,
     UNKNOWN: 1433299822,
   },
