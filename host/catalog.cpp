@@ -1,0 +1,65 @@
+#include "catalog.h"
+
+namespace kx {
+
+namespace {
+struct Row {
+    std::u16string_view fields[4];  // stem, Simplified, Traditional, English
+};
+
+// Rows other than 1, 4 and 11 name plug-ins of the suite that this package does not ship;
+// they keep the indices free and give a known stem a name when its file is installed.
+constexpr Row kRows[kCatalogRows] = {
+    {},
+    {u"morvex", u"基础功能", u"基礎功能", u"BasicTools"},
+    {u"tablex", u"表格工具", u"表格工具", u"TableTools"},
+    {u"imagery", u"图片工具", u"圖片工具", u"ImageTools"},
+    {u"contents", u"目录索引", u"目錄索引", u"Contents"},
+    {u"stylist", u"样式管理", u"樣式管理", u"StyleManager"},
+    {u"columns", u"分栏排版", u"分欄排版", u"Columns"},
+    {u"justify", u"对齐工具", u"對齊工具", u"Alignment"},
+    {u"tracking", u"字距调整", u"字距調整", u"Tracking"},
+    {u"gridkit", u"网格工具", u"網格工具", u"GridTools"},
+    {u"pdfkit", u"PDF工具", u"PDF工具", u"PDFTools"},
+    {u"quellin", u"文本工具", u"文本工具", u"Quellin"},
+    {u"heading", u"标题工具", u"標題工具", u"Headings"},
+    {u"bookmark", u"书签工具", u"書籤工具", u"Bookmarks"},
+    {u"tagger", u"标签工具", u"標籤工具", u"Tags"},
+    {u"objects", u"对象工具", u"對象工具", u"ObjectTools"},
+    {u"swatch", u"色板工具", u"色板工具", u"Swatches"},
+    {u"cropper", u"裁切工具", u"裁切工具", u"CropTools"},
+    {u"sorter", u"排序工具", u"排序工具", u"Sorting"},
+    {u"pinyin", u"拼音标注", u"拼音標注", u"Pinyin"},
+    {u"calendar", u"日历排版", u"日曆排版", u"Calendar"},
+    {u"barcode", u"条码生成", u"條碼生成", u"Barcode"},
+};
+
+constexpr int kFirstIcon = 150;
+constexpr int kLastIconRow = 22;
+
+bool inCatalog(int index) { return index >= 1 && index < kCatalogRows; }
+}  // namespace
+
+std::u16string_view catalogName(int language, int index) {
+    if (!inCatalog(index)) return {};
+    int field = language < 0 ? 0 : language > 3 ? 3 : language;
+    return kRows[index].fields[field];
+}
+
+int catalogIndex(std::u16string_view stem) {
+    if (stem.empty()) return 0;
+    for (int i = 1; i < kCatalogRows; ++i)
+        if (kRows[i].fields[0] == stem) return i;
+    return 0;
+}
+
+int catalogIcon(int index) { return index >= 1 && index <= kLastIconRow ? kFirstIcon + index : 0; }
+
+bool isCatalogPlugin(int index) { return inCatalog(index) && !kRows[index].fields[0].empty(); }
+
+std::u16string catalogFileName(int index) {
+    if (!isCatalogPlugin(index)) return {};
+    return std::u16string(kRows[index].fields[0]) + u".pln";
+}
+
+}  // namespace kx
