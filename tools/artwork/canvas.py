@@ -114,7 +114,7 @@ class Canvas:
                        fill=colour, anchor=anchor)
 
     def text_width(self, text, font, px):
-        return _font(font, px * self.ss).getlength(text) / self.ss
+        return text_width(text, font, px * self.ss) / self.ss
 
     def paste(self, picture, xy):
         """Pastes a finished picture (already at output size) at xy, scaled up to the canvas."""
@@ -123,6 +123,15 @@ class Canvas:
 
     def result(self):
         return self.img.resize((self.w, self.h), Image.BOX)
+
+
+def text_width(text, font, px):
+    return _font(font, px).getlength(text)
+
+
+def hinted_text(img, xy, text, font, px, colour, anchor="la"):
+    """Text drawn straight onto a finished picture at its own size, hinted by FreeType."""
+    ImageDraw.Draw(img).text(xy, text, font=_font(font, px), fill=colour, anchor=anchor)
 
 
 def gradient_at(stops, t):

@@ -5,7 +5,7 @@ import struct
 from PIL import Image, ImageDraw, ImageFont
 
 import skins
-from canvas import CJK, SANS
+from canvas import CJK, SANS, SANS_BOLD
 
 ZOOM = 4
 WIDTH = 1600
@@ -65,14 +65,50 @@ def _toolbar_mockup(by_id, skin):
     return img.resize((img.width * 2, img.height * 2), Image.NEAREST)
 
 
+def _about_with_version(by_id):
+    """The about picture with the number the panel draws over it (its font stood in for)."""
+    img = by_id[254].copy()
+    ImageDraw.Draw(img).text((386, 79), "50160312", fill=(0, 97, 24), anchor="mm",
+                             font=ImageFont.truetype(SANS_BOLD, 16))
+    return img
+
+
+def _panel_mockup(by_id, skin, busy_id):
+    """A panel's head as the frame paints it, at 2x: strip, title, buttons, busy strip, one
+    normal and one pressed button."""
+    img = Image.new("RGB", (243, 80), skins.PANEL[skin])
+
+    def put(rid, box):
+        pic = by_id[rid].resize((box[2] - box[0], box[3] - box[1]), Image.BILINEAR)
+        img.paste(pic, box[:2])
+
+    put(11005 + skin, (0, 0, 243, 28))
+    put((11009, 11025, 11026, 11027)[skin], (106, 5, 123, 26))
+    put((11012, 11022, 11023, 11024)[skin], (219, 3, 236, 24))
+    put(busy_id, (0, 29, 242, 36))
+    put(11001 + skin, (8, 42, 119, 73))
+    put(11029 + skin, (123, 42, 234, 73))
+    d = ImageDraw.Draw(img)
+    font = ImageFont.truetype(CJK, 12)
+    d.text((53, 14), "目录索引", fill=skins.TEXT, font=font, anchor="mm")
+    d.text((64, 57), "批量替换", fill=skins.TEXT, font=font, anchor="mm")
+    d.text((180, 58), "导出文本", fill=skins.TEXT, font=font, anchor="mm")
+    return img.resize((img.width * 2, img.height * 2), Image.NEAREST)
+
+
 def write(path, set_name, items):
     """items: (id, kind, bytes, picture or None)."""
     tiles = []
     for rid, kind, data, img in items:
         tiles.append((f"{rid} {kind}", _zoomed(img) if img is not None else _waveform(data)))
+    by_id = {rid: img for rid, _, _, img in items}
     if set_name == "host":
-        by_id = {rid: img for rid, _, _, img in items}
         tiles += [(f"toolbar, skin {s}", _toolbar_mockup(by_id, s)) for s in range(4)]
+        tiles.append(("about, with its version number", _about_with_version(by_id)))
+    else:
+        busy = [rid for rid, kind, _, _ in items if kind == "BITMAP" and rid > 11080]
+        tiles += [(f"panel, skin {s}", _panel_mockup(by_id, s, busy[s % len(busy)]))
+                  for s in range(4)]
     label_font = ImageFont.truetype(SANS, 12)
     placed, x, y, line_h = [], 10, 10, 0
     for label, tile in tiles:

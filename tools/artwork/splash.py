@@ -31,7 +31,7 @@ def about():
     c.rounded((x0, y0 - 2, x1, y1 + 2), 11, fill=(231, 244, 234), outline=(176, 214, 186))
     c.text((x0 - 10, (y0 + y1) / 2), "版本 Version", CJK, 12, (110, 118, 128), anchor="rm")
 
-    c.text((left, 118), "中文排版工具集 · 目录索引与文本工具", CJK, 15, (48, 54, 64))
+    c.text((left, 116), "InDesign 中文排版工具集", CJK, 17, (48, 54, 64))
     c.text((left, 142), "Typesetting tools for Adobe InDesign", SANS, 11, (110, 118, 128))
     features = [("\uf0cb", "目录索引"), ("\uf0ad", "基础功能"), ("\uf031", "文本工具")]
     x = left
@@ -63,15 +63,19 @@ def banner():
 
 
 def icon_image(size):
-    """The program icon at one size: the hand mark on a transparent ground (RGBA)."""
-    from PIL import Image
+    """The program icon at one size: the hand mark on a transparent ground (RGBA). At 16 and
+    32 pixels the hand's grid unit is a whole 1 or 2 pixels, for crisp fingers."""
     ss = 8 if size < 64 else 2
-    mask_canvas = Canvas(size, size, (0, 0, 0), ss=ss)
     pad = 0 if size < 24 else size / 32
-    mask_canvas.rounded((pad, pad, size - pad, size - pad), (size - 2 * pad) * 0.24,
-                        fill=(255, 255, 255))
+    square = (pad, pad, size - pad, size - pad)
+    hand = None
+    if size in (16, 32):
+        u = size // 16
+        hand = (-u, -u, size + u, size + u)
+    mask_canvas = Canvas(size, size, (0, 0, 0), ss=ss)
+    mask_canvas.rounded(square, (size - 2 * pad) * 4 / 18, fill=(255, 255, 255))
     c = Canvas(size, size, skins.BRAND, ss=ss)
-    hand_logo(c, (pad, pad, size - pad, size - pad))
+    hand_logo(c, square, hand)
     img = c.result().convert("RGBA")
     img.putalpha(mask_canvas.result().convert("L"))
     return img

@@ -1,6 +1,9 @@
 """The toolbar's pictures: plug-in row icons, head and bottom buttons, logos, row backgrounds."""
+from PIL import Image
+
 import skins
-from canvas import Canvas, FONT_AWESOME, SANS_BOLD_CONDENSED, coverage, darken, lighten
+from canvas import (FONT_AWESOME, SANS_BOLD_CONDENSED, Canvas, coverage, darken, hinted_text,
+                    lighten, text_width)
 
 # Row icons by catalog index: Font Awesome glyphs of typesetting tools. Rows 1, 4 and 11
 # are this suite's basic tools, contents/index and text tools.
@@ -11,10 +14,10 @@ ROW_GLYPHS = {
     4: "\uf0cb",   # numbered list: contents and index
     5: "\uf1dd",   # paragraph mark
     6: "\uf0db",   # columns
-    7: "\uf039",   # justified text
+    7: "\uf03c",   # indent
     8: "\uf035",   # text width
     9: "\uf009",   # grid
-    10: "\uf1c1",  # PDF file
+    10: "\uf15c",  # text file
     11: "\uf031",  # letter A: text tools
     12: "\uf1dc",  # heading
     13: "\uf02e",  # bookmark
@@ -22,8 +25,8 @@ ROW_GLYPHS = {
     15: "\uf247",  # object group
     16: "\uf1fc",  # paint brush
     17: "\uf125",  # crop
-    18: "\uf15d",  # sort A-Z
-    19: "\uf1ab",  # language
+    18: "\uf10d",  # quotation mark
+    19: "\uf12b",  # superscript
     20: "\uf073",  # calendar
     21: "\uf02a",  # barcode
     22: "\uf02f",  # print
@@ -31,6 +34,7 @@ ROW_GLYPHS = {
 
 ICON = 18            # buttons and row icons are 18 x 18
 LOGO = (54, 18)
+WORD_WIDTH = 46       # the word mark's width inside the logo
 ROW = (113, 33)
 INK_THRESHOLD = 100  # coverage from which a row-icon pixel counts as glyph
 
@@ -56,19 +60,28 @@ def _fa(glyph, inset=3.0):
     return draw
 
 
-def hand_logo(c, box):
-    """The program's mark: an amber rounded square with a light open hand."""
-    x0, y0, x1, y1 = box
-    side = x1 - x0
+def hand_logo(c, box, hand_box=None):
+    """The program's mark: an amber rounded square (box) with a light open hand (hand_box,
+    by default box). The hand is laid out on an 18-unit grid: where a unit is a whole number
+    of pixels, fingers and gaps fall on whole pixels."""
     c.vgradient(box, [(0, skins.BRAND_LIGHT), (1, skins.BRAND_DARK)],
-                clip=c.rounded_mask(box, side * 0.24))
-    pad = side * 0.17
-    c.glyph("\uf256", FONT_AWESOME, (x0 + pad, y0 + pad, x1 - pad, y1 - pad), (255, 255, 255))
+                clip=c.rounded_mask(box, (box[2] - box[0]) * 4 / 18))
+    x0, y0, x1, _ = hand_box or box
+    u = (x1 - x0) / 18
+
+    def at(x, y):
+        return (x0 + x * u, y0 + y * u)
+
+    white = (255, 255, 255)
+    for left, top in ((5, 3.5), (8, 2), (11, 3), (14, 5)):  # index, middle, ring, little
+        c.line([at(left + 1, top + 1), at(left + 1, 10)], white, 2 * u)
+    c.rounded((*at(5, 8.5), *at(16, 16.2)), 3 * u, fill=white)
+    c.line([at(6, 13), at(2.6, 8.6)], white, 2.2 * u)  # thumb
 
 
 def collapse_normal(skin):
     c = Canvas(ICON, ICON, skins.TOOLBAR[skin])
-    hand_logo(c, (1, 1, 17, 17))
+    hand_logo(c, (0, 0, ICON, ICON))
     return c.result()
 
 
@@ -87,31 +100,47 @@ def close(skin):
     return _button(skin, draw)
 
 
-BOTTOM_GLYPHS = {
-    "web": "\uf0ac", "shop": "\uf02b", "person": "\uf007", "question": "\uf059", "gear": "\uf013",
+def web(c, colour):
+    """A globe: outline, meridian and equator, in the strokes of the other line glyphs."""
+    c.ellipse((2.8, 2.8, 15.2, 15.2), outline=colour, width=1.5)
+    c.ellipse((6.3, 2.8, 11.7, 15.2), outline=colour, width=1.3)
+    c.line([(3.2, 9), (14.8, 9)], colour, 1.3, round_caps=False)
+    c.line([(4.3, 5.9), (13.7, 5.9)], colour, 1.1, round_caps=False)
+    c.line([(4.3, 12.1), (13.7, 12.1)], colour, 1.1, round_caps=False)
+
+
+BOTTOM = {
+    "web": web, "shop": _fa("\uf02b", 2.5), "person": _fa("\uf007", 2.5),
+    "question": _fa("\uf059", 2.5), "gear": _fa("\uf013", 2.5),
 }
 
 
 def bottom_button(skin, name):
-    return _button(skin, _fa(BOTTOM_GLYPHS[name], 2.5))
+    return _button(skin, BOTTOM[name])
 
 
 def logo(skin, new_version=False):
     """Word mark: "K" in the brand colour, the rest in the skin's text colour."""
     bg = skins.TOOLBAR[skin]
     c = Canvas(*LOGO, bg)
-    room = 44 if new_version else 50
-    px = min(14.0, room / c.text_width("Kestrix", SANS_BOLD_CONDENSED, 1))
-    k_width = c.text_width("K", SANS_BOLD_CONDENSED, px)
-    x = (room - c.text_width("Kestrix", SANS_BOLD_CONDENSED, px)) / 2 + 2
-    c.text((x, 9.5), "K", SANS_BOLD_CONDENSED, px, skins.BRAND_LIGHT, anchor="lm")
-    c.text((x + k_width, 9.5), "estrix", SANS_BOLD_CONDENSED, px, skins.TEXT, anchor="lm")
+    font = SANS_BOLD_CONDENSED
+    px = min(14, int(WORD_WIDTH * 100 / text_width("Kestrix", font, 100)))
+    x = round((LOGO[0] - text_width("Kestrix", font, px)) / 2)
     if new_version:
-        red = (235, 52, 52)
-        c.ellipse((46, 0.5, 53.5, 8), fill=red)
-        c.line([(49.75, 2.3), (49.75, 6.2)], (255, 255, 255), 1.1, round_caps=False)
-        c.line([(47.8, 4.25), (51.7, 4.25)], (255, 255, 255), 1.1, round_caps=False)
-    return c.result()
+        # A badge over the upper right corner, ringed in the ground colour.
+        c.ellipse((45.5, -0.5, 54.5, 8.5), fill=bg)
+        c.ellipse((46.5, 0.5, 53.5, 7.5), fill=(232, 48, 48))
+        c.line([(50, 2.2), (50, 5.8)], (255, 255, 255), 1.1, round_caps=False)
+        c.line([(48.2, 4), (51.8, 4)], (255, 255, 255), 1.1, round_caps=False)
+    # Small text stays crisper hinted at its own size than drawn large and shrunk; one pass
+    # keeps the word's spacing, the colour changes after the "K".
+    img = c.result()
+    word = Image.new("L", LOGO, 0)
+    hinted_text(word, (x, 9.5), "Kestrix", font, px, 255, anchor="lm")
+    colours = Image.new("RGB", LOGO, skins.TEXT)
+    colours.paste(skins.BRAND_LIGHT, (0, 0, round(x + text_width("K", font, px)), LOGO[1]))
+    img.paste(colours, (0, 0), word)
+    return img
 
 
 def row_background(skin, state):
@@ -168,7 +197,7 @@ def host_bitmaps():
         "row_hover": lambda s: row_background(s, "hover"),
         "row_pressed": lambda s: row_background(s, "pressed"),
     }
-    for name in BOTTOM_GLYPHS:
+    for name in BOTTOM:
         makers[name] = (lambda n: lambda s: bottom_button(s, n))(name)
     for name, per_skin in ids.items():
         for skin, rid in enumerate(per_skin):
