@@ -101,12 +101,10 @@ def close(skin):
 
 
 def web(c, colour):
-    """A globe: outline, meridian and equator, in the strokes of the other line glyphs."""
-    c.ellipse((2.8, 2.8, 15.2, 15.2), outline=colour, width=1.5)
-    c.ellipse((6.3, 2.8, 11.7, 15.2), outline=colour, width=1.3)
-    c.line([(3.2, 9), (14.8, 9)], colour, 1.3, round_caps=False)
-    c.line([(4.3, 5.9), (13.7, 5.9)], colour, 1.1, round_caps=False)
-    c.line([(4.3, 12.1), (13.7, 12.1)], colour, 1.1, round_caps=False)
+    """A globe: outline, meridian and equator."""
+    c.ellipse((2.6, 2.6, 15.4, 15.4), outline=colour, width=1.6)
+    c.ellipse((6.2, 2.6, 11.8, 15.4), outline=colour, width=1.4)
+    c.line([(3, 9), (15, 9)], colour, 1.4, round_caps=False)
 
 
 BOTTOM = {
