@@ -1,8 +1,9 @@
 'use strict';
 // Loopback script server behind the COM stand-in: each request is run in the one application
 // session and answered with the script's result (framing.js has the wire format).
-//   node standin/server.js [--doc FIXTURE.json] [--state DIR] [--port-file PATH]
+//   node standin/server.js [--doc FIXTURE.json] [--state DIR] [--port-file PATH] [--dump OUT.json]
 //                          [--answer saveDialog=PATH ...] [--timeout MS]
+// Prints "PORT <n>" once listening; ends on SIGTERM or SIGINT, writing the dump first if asked.
 const net = require('net');
 const fs = require('fs');
 const { parseArgs } = require('./args');
@@ -38,13 +39,14 @@ function serve(session, onListening) {
 }
 
 function main(argv) {
-  const opts = parseArgs(argv, { valueOptions: ['doc', 'state', 'port-file', 'answer', 'timeout'] });
+  const opts = parseArgs(argv, { valueOptions: ['doc', 'state', 'port-file', 'dump', 'answer', 'timeout'] });
   const session = new Session({ doc: opts.doc, state: opts.state, answers: opts.answers, timeoutMs: opts.timeout });
   const server = serve(session, (port) => {
     if (opts.portFile) fs.writeFileSync(opts.portFile, String(port));
     process.stdout.write('PORT ' + port + '\n');
   });
   const stop = () => server.close(() => {
+    if (opts.dump) session.writeDump(opts.dump);
     session.close();
     process.exit(0);
   });

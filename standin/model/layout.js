@@ -45,9 +45,10 @@ function compose(story) {
           const table = story.tables[story.flow.countBefore(TABLE_ANCHOR, pos)];
           const rows = table ? Math.max(1, table.rows.length) : 1;
           if (used + rows > g.lines) break;
-          col.lines.push([pos, pos + 1]);
+          const end = pos + 1 < text.length && (text[pos + 1] === '\r' || text[pos + 1] === '\n') ? pos + 2 : pos + 1;
+          col.lines.push([pos, end]);
           used += rows;
-          pos++;
+          pos = end;
           continue;
         }
         const end = lineEnd(text, pos, g.charsPerLine);

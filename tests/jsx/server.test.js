@@ -46,3 +46,23 @@ test('script server: results, several requests per connection, engines shared ac
     assert.deepEqual(exit, { code: 0, signal: null });
   }
 });
+
+test('script server on a document: queries see it, changes persist between requests, dump on exit', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrix-server-'));
+  const book = path.join(__dirname, '..', '..', 'standin', 'samples', 'book.json');
+  const server = startServer(['--doc', book, '--dump', path.join(dir, 'out.json')]);
+  try {
+    const c = connect(await server.port);
+    const styles = 'var restr="";if(app.documents.length>0){var md=app.documents.item(0);for(var i=1;i<md.allParagraphStyles.length;i++){restr+=md.allParagraphStyles[i].name+"|";}}restr;';
+    assert.deepEqual(await c.call(styles), { kind: 'string', value: '[Basic Paragraph]|正文|章标题|节标题|小节标题|引文|' });
+    assert.deepEqual(await c.call('app.documents.item(0).paragraphStyles.add({name: "kestrix_pstyle"}); 1', '提取词条'), { kind: 'other' });
+    assert.deepEqual(await c.call(styles), { kind: 'string', value: '[Basic Paragraph]|正文|章标题|节标题|小节标题|引文|kestrix_pstyle|' });
+    c.end();
+  } finally {
+    assert.deepEqual(await server.stop(), { code: 0, signal: null });
+  }
+  const dump = JSON.parse(fs.readFileSync(path.join(dir, 'out.json'), 'utf8'));
+  assert.ok(dump.documents[0].paragraphStyles.includes('kestrix_pstyle'));
+  assert.deepEqual(dump.undoNames, ['', '提取词条', '']);
+  fs.rmSync(dir, { recursive: true, force: true });
+});
