@@ -65,6 +65,10 @@ const ES3_GLOBALS = new Set(['Object', 'Function', 'Array', 'String', 'Boolean',
   'undefined', 'eval', 'parseInt', 'parseFloat', 'isNaN', 'isFinite', 'decodeURI', 'decodeURIComponent', 'encodeURI',
   'encodeURIComponent', 'escape', 'unescape']);
 
+// ExtendScript's global functions (its global.d.ts).
+const ES_FUNCTIONS = new Set(require('fs').readFileSync(require.resolve('types-for-adobe/shared/global.d.ts'), 'utf8')
+  .split('\n').map((l) => (/^declare function (\w+)/.exec(l) || [])[1]).filter(Boolean));
+
 // The globals of a script context besides ES3's: the DOM, and ExtendScript's File, Folder and $.
 function checkGlobals(problems) {
   const session = new Session({ console: () => {} });
@@ -75,7 +79,9 @@ function checkGlobals(problems) {
     for (const name of Object.getOwnPropertyNames(g)) {
       if (domGlobals.has(name) || ES3_GLOBALS.has(name)) continue;
       const value = g[name];
-      if (name === '$') {
+      if (['alert', 'confirm', 'prompt'].includes(name)) {
+        if (!ES_FUNCTIONS.has(name)) problems.push('global ' + name);
+      } else if (name === '$') {
         checkClass(problems, '$', Object.keys(value), membersOf(es, '$'));
       } else if (name === 'File' || name === 'Folder') {
         const statics = Object.getOwnPropertyNames(value).filter((k) => !['length', 'name', 'prototype'].includes(k));

@@ -2,7 +2,7 @@
 // ExtendScript's File and Folder, confined to a sandbox folder on this machine. Scripts see Windows
 // paths ("C:\\dir\\x.txt", "/c/dir/x.txt", relative to Folder.current, or "~/..."); every path maps to
 // <sandbox>/<drive letter>/<segments>, with ".." stopping at the drive root, so no path leaves the
-// sandbox. Dialogs take their answers from the session (saveDialog, openDialog, selectDialog).
+// sandbox. The file dialogs take their answers from the session's Dialogs.
 const fs = require('fs');
 const path = require('path');
 const { currentRealm } = require('./es3');
@@ -77,11 +77,10 @@ function fsNameOf(v) {
 }
 
 class Sandbox {
-  constructor(root, answers = []) {
+  constructor(root, dialogs) {
     fs.mkdirSync(root, { recursive: true });
     this.root = fs.realpathSync(root);
-    this.answers = answers;
-    this.dialogs = []; // { dialog, prompt, filter, answer } for each dialog a script opened
+    this.dialogs = dialogs;
     this.current = parseVirtual(KNOWN_FOLDERS.myDocuments);
     for (const p of Object.values(KNOWN_FOLDERS)) fs.mkdirSync(this.real(parseVirtual(p)), { recursive: true });
   }
@@ -96,13 +95,10 @@ class Sandbox {
     return p;
   }
 
-  // Next configured answer for a dialog: consumed in order, the last one repeats; "" cancels.
+  // The path a file dialog answers with, or null when it is cancelled.
   answer(dialog, prompt, filter) {
-    const mine = this.answers.filter((a) => a.dialog === dialog);
-    const used = this.dialogs.filter((d) => d.dialog === dialog).length;
-    const pick = mine.length ? mine[Math.min(used, mine.length - 1)].value : '';
-    this.dialogs.push({ dialog, prompt: prompt === undefined ? '' : String(prompt), filter: filter === undefined ? '' : String(filter), answer: pick });
-    return pick === '' ? null : parseVirtual(pick, this.current);
+    const pick = this.dialogs.answer(dialog, prompt, filter);
+    return pick === null ? null : parseVirtual(pick, this.current);
   }
 }
 

@@ -8,6 +8,7 @@ const { Engines } = require('./es3');
 const { Application } = require('./model/application');
 const { buildDocument, readFixture } = require('./fixtures');
 const { Sandbox, makeFileClasses } = require('./files');
+const { Dialogs } = require('./dialogs');
 const { installDom } = require('./dom');
 const { dumpApplication, textView } = require('./dump');
 
@@ -21,8 +22,10 @@ class Session {
     if (fixture) this.app.documents.unshift(buildDocument(this.app, fixture));
     this.ownState = !state;
     this.stateDir = state || fs.mkdtempSync(path.join(os.tmpdir(), 'kestrix-state-'));
-    this.sandbox = new Sandbox(this.stateDir, answers);
+    this.dialogs = new Dialogs(answers);
+    this.sandbox = new Sandbox(this.stateDir, this.dialogs);
     const files = makeFileClasses(this.sandbox);
+    const dialogGlobals = this.dialogs.globals();
     this.engines = new Engines({
       timeoutMs,
       console,
@@ -30,6 +33,7 @@ class Session {
         installDom(realm, this.app);
         realm.global.File = files.File;
         realm.global.Folder = files.Folder;
+        Object.assign(realm.global, dialogGlobals);
       },
     });
     this.app.engines = this.engines;
@@ -43,7 +47,7 @@ class Session {
   }
 
   dump() {
-    return { ...dumpApplication(this.app), dialogs: this.sandbox.dialogs, undoNames: this.undoNames };
+    return { ...dumpApplication(this.app), dialogs: this.dialogs.log, undoNames: this.undoNames };
   }
 
   // Writes OUT.json and, beside it, the readable page view OUT.txt.

@@ -58,7 +58,7 @@ test('paths, reading and writing, encodings and line feeds', () => {
   });
 });
 
-test('dialogs take the configured answers in order, the last repeating, "" cancelling', () => {
+test('dialogs (file dialogs, alert, confirm, prompt) take the configured answers in order, the last repeating, "" cancelling', () => {
   withState((s) => {
     const script = 'var f = File.saveDialog("Save a TXT file", "*.txt"); f ? f.fsName : "cancelled"';
     assert.equal(value(s, script), 'C:\\out\\toc.txt');
@@ -66,7 +66,10 @@ test('dialogs take the configured answers in order, the last repeating, "" cance
     assert.equal(value(s, script), 'cancelled');
     assert.equal(value(s, 'var f = new File("x").openDlg("Pick"); f ? f.fsName : "none"'), 'none');
     assert.equal(value(s, 'Folder.selectDialog("Folder").fsName'), 'D:\\books');
-    assert.deepEqual(s.sandbox.dialogs.slice(0, 2).map((d) => [d.dialog, d.prompt, d.filter]),
+    assert.equal(value(s, 'alert("完成"); [confirm("继续？"), confirm("再来？"), String(prompt("名称"))].join("|")'), 'true|false|null');
+    assert.deepEqual(s.dialogs.log.map((d) => [d.dialog, d.prompt, d.filter]).slice(0, 2),
       [['saveDialog', 'Save a TXT file', '*.txt'], ['saveDialog', 'Save a TXT file', '*.txt']]);
-  }, [{ dialog: 'saveDialog', value: 'C:\\out\\toc.txt' }, { dialog: 'saveDialog', value: '' }, { dialog: 'selectDialog', value: 'D:\\books' }]);
+    assert.deepEqual(s.dialogs.log.filter((d) => d.dialog === 'alert').map((d) => d.prompt), ['完成']);
+  }, [{ dialog: 'saveDialog', value: 'C:\\out\\toc.txt' }, { dialog: 'saveDialog', value: '' }, { dialog: 'selectDialog', value: 'D:\\books' },
+    { dialog: 'confirm', value: 'true' }, { dialog: 'confirm', value: 'false' }]);
 });
