@@ -151,7 +151,7 @@ function loadStory(doc, spec) {
   const paragraphs = spec.paragraphs || [];
   paragraphs.forEach((p, i) => {
     const ps = p.style ? findStyle(doc.paragraphRoot, p.style, 'paragraph style') : doc.basicParagraph;
-    const pov = attributes(doc, p, isParagraphAttribute);
+    const pov = Object.freeze(attributes(doc, p, isParagraphAttribute));
     const paraChar = attributes(doc, p, isCharacterAttribute);
     const record = (run) => freezeRecord({
       ps,

@@ -9,8 +9,13 @@ const RETURN = '\r';
 const TABLE_ANCHOR = '\u0016';
 const FOOTNOTE_MARK = '\u0004';
 
+// Records and their override objects are immutable, so they can be shared.
+function frozen(o) {
+  return Object.isFrozen(o) ? o : Object.freeze({ ...o });
+}
+
 function freezeRecord(r) {
-  return Object.freeze({ ps: r.ps, pov: Object.freeze({ ...r.pov }), cs: r.cs, cov: Object.freeze({ ...r.cov }) });
+  return Object.freeze({ ps: r.ps, pov: frozen(r.pov), cs: r.cs, cov: frozen(r.cov) });
 }
 
 class Flow {
@@ -46,7 +51,7 @@ class Flow {
     this.owner.dropAnchors(this, start, old);
     this.text = this.text.slice(0, start) + text + this.text.slice(end);
     this.attrs.splice(start, end - start, ...new Array(text.length).fill(rec));
-    if (old.includes(RETURN) || text.includes(RETURN)) this.normaliseParagraphs();
+    if (old.includes(RETURN) || text.includes(RETURN)) this.normaliseParagraphs(start, start + text.length);
     this.touch();
   }
 
@@ -72,14 +77,23 @@ class Flow {
     this.touch();
   }
 
-  // Paragraph fields of every paragraph become those of its last character.
-  normaliseParagraphs() {
-    for (const [s, e] of this.paragraphRanges()) {
-      const last = this.attrs[e - 1];
+  // Paragraph fields of every paragraph touching [from, to) (default: all) become those of the
+  // paragraph's last character.
+  normaliseParagraphs(from = 0, to = this.text.length) {
+    const [first, last] = this.paragraphSpan(from, Math.max(from, to));
+    let s = first;
+    while (s < last) {
+      const r = this.text.indexOf(RETURN, s);
+      const e = r < 0 || r >= last ? last : r + 1;
+      const end = this.attrs[e - 1];
+      const memo = new Map();
       for (let i = s; i < e - 1; i++) {
-        const r = this.attrs[i];
-        if (r.ps !== last.ps || r.pov !== last.pov) this.attrs[i] = freezeRecord({ ...r, ps: last.ps, pov: last.pov });
+        const rec = this.attrs[i];
+        if (rec.ps === end.ps && rec.pov === end.pov) continue;
+        if (!memo.has(rec)) memo.set(rec, freezeRecord({ ...rec, ps: end.ps, pov: end.pov }));
+        this.attrs[i] = memo.get(rec);
       }
+      s = e;
     }
   }
 
