@@ -116,11 +116,6 @@ class Canvas:
     def text_width(self, text, font, px):
         return text_width(text, font, px * self.ss) / self.ss
 
-    def paste(self, picture, xy):
-        """Pastes a finished picture (already at output size) at xy, scaled up to the canvas."""
-        big = picture.resize((picture.width * self.ss, picture.height * self.ss), Image.NEAREST)
-        self.img.paste(big, (self._s(xy[0]), self._s(xy[1])))
-
     def result(self):
         return self.img.resize((self.w, self.h), Image.BOX)
 

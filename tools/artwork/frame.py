@@ -12,7 +12,7 @@ BUSY = (240, 6)
 STRIP_UNITS = 17
 
 # Busy-frame colour per plug-in: each panel's indicator has its own hue.
-BUSY_COLOURS = {"contents": (52, 146, 226), "morvex": (240, 138, 36), "quellin": (46, 184, 112)}
+BUSY_COLOURS = {"contents": (52, 146, 226), "morvex": (240, 138, 36), "quellin": (146, 96, 226)}
 BUSY_PERIOD = 16.0   # stripe period in pixels; five frames move it by one period
 BUSY_FRAMES = 5
 
