@@ -169,4 +169,4 @@ function textView(app) {
   return out.join('\n');
 }
 
-module.exports = { dumpApplication, dumpDocument, textView };
+module.exports = { dumpApplication, textView };

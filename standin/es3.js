@@ -292,4 +292,4 @@ function describeError(e) {
   return 'thrown: ' + String(e);
 }
 
-module.exports = { Engines, preprocess, parseEs3, patternIsEs3, currentRealm, KEEP };
+module.exports = { Engines, preprocess, currentRealm };

@@ -419,4 +419,4 @@ function maskMatches(mask, name) {
   });
 }
 
-module.exports = { Sandbox, makeFileClasses, parseVirtual, uriOf };
+module.exports = { Sandbox, makeFileClasses };

@@ -216,4 +216,4 @@ function readFixture(file) {
   return JSON.parse(fs.readFileSync(file, 'utf8'));
 }
 
-module.exports = { buildDocument, readFixture, FixtureError };
+module.exports = { buildDocument, readFixture };

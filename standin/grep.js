@@ -425,4 +425,4 @@ function translateReplacement(source) {
   return (match) => parts.map((p) => (typeof p === 'number' ? (match[p] === undefined ? '' : match[p]) : p)).join('');
 }
 
-module.exports = { translateGrep, translateReplacement, GrepError, TILDE };
+module.exports = { translateGrep, translateReplacement };

@@ -72,4 +72,4 @@ function extendscript() {
   return load(path.join('shared', 'JavaScript.d.ts'));
 }
 
-module.exports = { indesign, extendscript, membersOf, INDESIGN_VERSIONS, parseDeclarations };
+module.exports = { indesign, extendscript, membersOf, INDESIGN_VERSIONS };

@@ -11,11 +11,6 @@ const { CLASSES } = require('./base');
 const { dom } = require('./text');
 const enums = require('../model/enums');
 
-// Names a script context gets besides `app`, `File` and `Folder`.
-function globalNames() {
-  return [...CLASSES.keys(), ...Object.keys(enums)];
-}
-
 function installDom(realm, app) {
   const g = realm.global;
   for (const [name, cls] of CLASSES) g[name] = cls;
@@ -23,4 +18,4 @@ function installDom(realm, app) {
   g.app = dom.application(app);
 }
 
-module.exports = { installDom, globalNames };
+module.exports = { installDom };

@@ -472,4 +472,4 @@ function textMembers(names) {
   return { props, methods };
 }
 
-module.exports = { anchoredIn, textMembers, dom, textObject, rangeOf, range, storyOf, findIn, changeIn, rangeValid, attributeArg, attributeValue, TEXT_ATTRIBUTES };
+module.exports = { anchoredIn, textMembers, dom, textObject, range, findIn, changeIn, rangeValid, attributeArg, attributeValue };

@@ -398,4 +398,4 @@ class Document {
   }
 }
 
-module.exports = { Document, Page, Spread, Section, TextFrame };
+module.exports = { Document };

@@ -139,4 +139,4 @@ class Flow {
   }
 }
 
-module.exports = { Flow, freezeRecord, RETURN, TABLE_ANCHOR, FOOTNOTE_MARK };
+module.exports = { Flow, freezeRecord, TABLE_ANCHOR, FOOTNOTE_MARK };

@@ -53,4 +53,4 @@ function setEmptyParagraph(flow, fn) {
   }
 }
 
-module.exports = { attributeAt, applyParagraphStyle, applyCharacterStyle, setAttribute, recordAt };
+module.exports = { attributeAt, applyParagraphStyle, applyCharacterStyle, setAttribute };
