@@ -387,7 +387,7 @@ dom.TextColumns = collection('TextColumns', {
   valid: (t) => (t.start === undefined ? !t.removed : rangeValid(t)),
 });
 
-const storyText = textMembers(Object.keys(shared.props).concat(['findGrep', 'changeGrep', 'remove']));
+const storyText = textMembers(Object.keys(shared.props).concat(['findGrep', 'changeGrep']));
 
 dom.Story = declare('Story', {
   props: {
@@ -399,7 +399,13 @@ dom.Story = declare('Story', {
     overflows: { get: (t) => layout.layoutOf(t).overset >= 0 },
     storyPreferences: { get: (t) => make(dom.StoryPreference, t) },
   },
-  methods: storyText.methods,
+  methods: {
+    ...storyText.methods,
+    // A story goes with its frames.
+    remove: (t) => {
+      for (const f of t.frames.slice()) t.doc.removeFrame(f);
+    },
+  },
 });
 
 dom.StoryPreference = declare('StoryPreference', {
