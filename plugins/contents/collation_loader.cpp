@@ -1,0 +1,19 @@
+#include "collation_loader.h"
+
+#include "collation/collation_ids.h"
+
+namespace kx::contents {
+
+std::u16string runWithCollation(const ScriptRunner& run, const ResourceText& text, const ScriptCall& call) {
+    if (run(text(IDR_DD_CHECK), u"") != u"1") {
+        for (int k = 0; k < IDR_DD_COUNT; ++k) {
+            std::u16string chunk = text(IDR_DD_FIRST + k);
+            // Chunk 1 makes dd; without the directive it would make it in a throw-away engine.
+            if (k == 0) chunk = u"" KX_DD_DIRECTIVE + chunk;
+            run(chunk, u"");
+        }
+    }
+    return run(call.script, call.undoName);
+}
+
+}  // namespace kx::contents

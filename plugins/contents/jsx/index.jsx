@@ -1,0 +1,316 @@
+#targetengine "kestrixindex"
+// Index body: builds a back-of-book index of the front document from the texts that the panel's
+// search conditions find. Runs in the persistent engine kestrixindex, where the collation table
+// dd (character -> [reading position, stroke count]) has been loaded. The contents body is sent
+// right after this one and supplies the search (decodeConditions, getResArr) and the output
+// helpers (pickStyle, addFrame, context, change, output). The panel appends the variables below
+// and the call getIndex();
+//
+//   label            heading line of the output
+//   label1..label3   headers of the symbols, English and Chinese groups
+//   label4           suffix of stroke-count headers ("画")
+//   n_limit, n_file, n_delsym, n_foot, n_pid, n_cid, carr    as for the contents body
+//   n_column         non-zero: a column letter after each page
+//   n_autocol        > 0: in a single-column frame the column is the frame's place among the
+//                    story's frames on its page
+//   n_excsymbol      > 0: sort keys keep only CJK ideographs
+//   n_sort           Chinese order: 0 as found, 1 reading with letter headers, 2 strokes with
+//                    stroke headers
+
+// No redraw and no dialogs while the run works; finishRun puts back what the user had.
+var savedPreferences = [app.scriptPreferences.enableRedraw, app.scriptPreferences.userInteractionLevel];
+app.scriptPreferences.enableRedraw = false;
+app.scriptPreferences.userInteractionLevel = UserInteractionLevels.NEVER_INTERACT;
+
+// Entry map: indTexts holds the entry texts in the order they were first found, indPages their
+// page lists (marks joined by ","), keyed by "t" + text.
+var indTexts, indPages;
+
+function finishRun() {
+    app.scriptPreferences.enableRedraw = savedPreferences[0];
+    app.scriptPreferences.userInteractionLevel = savedPreferences[1];
+}
+
+function getIndex() {
+    try {
+        decodeConditions();
+        if (app.documents.length < 1) return;
+        md = app.documents.item(0);
+        emptyIndex();
+        getResArr();
+        getIndArr();
+        indexoutput(sortIndArr());
+    } finally {
+        finishRun();
+    }
+}
+
+function emptyIndex() {
+    indTexts = [];
+    indPages = {};
+}
+
+function addMark(text, mark) {
+    var key = "t" + text;
+    if (indPages.hasOwnProperty(key)) {
+        indPages[key] += "," + mark;
+    } else {
+        indPages[key] = mark;
+        indTexts.push(text);
+    }
+}
+
+function getIndArr() {
+    for (var i = 0; i < resultsArr.length; i++) {
+        var hit = resultsArr[i];
+        var frames = hit.parentTextFrames;
+        if (frames.length < 1) continue;
+        var page = frames[0].parentPage;
+        if (page == null) continue;
+        var text = hit.contents;
+        if (typeof text != "string" || text == "") continue;
+        text = text.replace(/[\r\n\u0004\u3000\uFEFF]/g, "");
+        if (n_delsym > 0) text = text.replace(/[^\u4E00-\u9FA5A-Za-z0-9\uFF0C,]+/g, "");
+        text = text.substr(0, n_limit);
+        if (text == "") continue;
+        addMark(text, n_column ? page.name + getcolumn(hit) : page.name);
+    }
+}
+
+// ---- column letters
+
+// "a" for the leftmost column, "b" for the next...; "0" for a column outside the map, "-" when
+// the column cannot be told.
+function getcolumn(hit) {
+    try {
+        var frame = hit.parentTextFrames[0];
+        var offset = offsetKey(hit.textColumns[0]);
+        var map = n_autocol > 0 && frame.textFramePreferences.textColumnCount == 1 ? getfrmap(frame) : getcolmap(frame);
+        if (!map.hasOwnProperty(offset)) return "0";
+        return String.fromCharCode(97 + map[offset] % 26);
+    } catch (e) {
+        return "-";
+    }
+}
+
+function offsetKey(column) {
+    return "x" + Math.round(column.horizontalOffset);
+}
+
+// Ranks 0, 1, 2... of distinct offsets from the left, keyed by offsetKey.
+function rankOffsets(offsets) {
+    offsets.sort(function (a, b) { return a - b; });
+    var map = {}, rank = 0;
+    for (var i = 0; i < offsets.length; i++) {
+        if (i > 0 && offsets[i] == offsets[i - 1]) continue;
+        map["x" + offsets[i]] = rank++;
+    }
+    return map;
+}
+
+// The frame's own columns that neither span nor split.
+function getcolmap(frame) {
+    var offsets = [], columns = frame.textColumns;
+    for (var i = 0; i < columns.length; i++) {
+        var column = columns[i];
+        if (column.spanColumnType == SpanColumnTypeOptions.SINGLE_COLUMN) offsets.push(Math.round(column.horizontalOffset));
+    }
+    return rankOffsets(offsets);
+}
+
+// The frames of the thread that sit on the frame's page next to it, backwards and forwards.
+function getfrmap(frame) {
+    var frames = [frame], f;
+    for (f = frame; f.previousTextFrame != null && samePage(f.previousTextFrame, f); f = f.previousTextFrame) {
+        frames.push(f.previousTextFrame);
+    }
+    for (f = frame; f.nextTextFrame != null && samePage(f.nextTextFrame, f); f = f.nextTextFrame) {
+        frames.push(f.nextTextFrame);
+    }
+    var offsets = [];
+    for (var i = 0; i < frames.length; i++) {
+        // A frame the text has not reached has no column to rank.
+        var columns = frames[i].textColumns;
+        if (columns.length > 0) offsets.push(Math.round(columns[0].horizontalOffset));
+    }
+    return rankOffsets(offsets);
+}
+
+function samePage(a, b) {
+    var pa = a.parentPage, pb = b.parentPage;
+    return pa != null && pb != null && pa.id == pb.id;
+}
+
+// ---- page lists
+
+// Marks that start with a page number, each once, by number and then by text ("12a" before
+// "12b"), joined by ", ".
+function removedup(list) {
+    var marks = [], seen = {}, parts = list.split(",");
+    for (var i = 0; i < parts.length; i++) {
+        var number = /^\d+/.exec(parts[i]);
+        if (number == null || seen.hasOwnProperty("m" + parts[i])) continue;
+        seen["m" + parts[i]] = true;
+        marks.push([parseInt(number[0], 10), parts[i]]);
+    }
+    marks.sort(function (a, b) {
+        if (a[0] != b[0]) return a[0] - b[0];
+        return a[1] < b[1] ? -1 : a[1] > b[1] ? 1 : 0;
+    });
+    var out = [];
+    for (var k = 0; k < marks.length; k++) out.push(marks[k][1]);
+    return out.join(", ");
+}
+
+// ---- order
+
+var READING = 0, STROKES = 1;
+
+// Reading position or stroke count of the character at i; -1 past the end of the key and for a
+// character the table does not hold.
+function collationValue(key, i, field) {
+    var entry = dd[key.charAt(i)];
+    return entry ? entry[field] : -1;
+}
+
+// Compares keys character by character; a character without value ends its key, and a key
+// that ends first sorts first. Keys that end together with the same values compare equal, so
+// this is a consistent ordering for sort.
+function collate(a, b, field) {
+    for (var i = 0; ; i++) {
+        var x = collationValue(a, i, field), y = collationValue(b, i, field);
+        if (x < 0 || y < 0) return x < 0 ? (y < 0 ? 0 : -1) : 1;
+        if (x != y) return x - y;
+    }
+}
+
+function procompar(a, b) {
+    return collate(a, b, READING);
+}
+
+function strcompar(a, b) {
+    return collate(a, b, STROKES);
+}
+
+function byLocale(a, b) {
+    return a.localeCompare(b);
+}
+
+// Sorts sortable entries [text, key, pages, found] by their keys; entries with equal keys keep
+// the order in which they were found.
+function sortByKey(entries, compare) {
+    entries.sort(function (a, b) {
+        return compare(a[1], b[1]) || a[3] - b[3];
+    });
+}
+
+// Letter buckets: the first whose bound exceeds the reading position; beyond all of them, Z.
+var BUCKETS = [["A", 200], ["B", 1087], ["C", 2408], ["D", 3411], ["E", 3590], ["F", 4206], ["G", 5029],
+    ["H", 6098], ["J", 7709], ["K", 8263], ["L", 9825], ["M", 10627], ["N", 11105], ["O", 11139], ["P", 11755],
+    ["Q", 12777], ["R", 13102], ["S", 14396], ["T", 15285], ["W", 15928], ["X", 17252], ["Y", 19216]];
+
+function bucketOf(key) {
+    var position = collationValue(key, 0, READING);
+    if (position < 0) return BUCKETS.length;
+    for (var i = 0; i < BUCKETS.length; i++) {
+        if (BUCKETS[i][1] > position) return i;
+    }
+    return BUCKETS.length;
+}
+
+function bucketLetter(i) {
+    return i < BUCKETS.length ? BUCKETS[i][0] : "Z";
+}
+
+// Index rows [left, right]: the group headers with their entries, entries with their page lists.
+function sortIndArr() {
+    var symbols = [], english = [], chinese = [];
+    for (var i = 0; i < indTexts.length; i++) {
+        var text = indTexts[i];
+        var key = n_excsymbol > 0 ? text.replace(/[^\u4E00-\u9FA5]+/g, "") : text;
+        var entry = [text, key, removedup(indPages["t" + text]), i];
+        if (/^[\u4E00-\u9FA5]/.test(key)) chinese.push(entry);
+        else if (/^[A-Za-z]/.test(key)) english.push(entry);
+        else symbols.push(entry);
+    }
+    sortByKey(symbols, byLocale);
+    sortByKey(english, byLocale);
+
+    var rows = [[label1, ""]];
+    addEntries(rows, symbols);
+    rows.push([label2, ""]);
+    var letter = null;
+    for (var e = 0; e < english.length; e++) {
+        var first = english[e][1].charAt(0).toUpperCase();
+        if (first != letter) rows.push(["[" + first + "]", ""]);
+        letter = first;
+        addEntries(rows, [english[e]]);
+    }
+    rows.push([label3, ""]);
+    if (n_sort == 1) readingRows(rows, chinese);
+    else if (n_sort == 2) strokeRows(rows, chinese);
+    else addEntries(rows, chinese);
+    return rows;
+}
+
+function addEntries(rows, entries) {
+    for (var i = 0; i < entries.length; i++) rows.push([entries[i][0], entries[i][2]]);
+}
+
+function readingRows(rows, entries) {
+    var buckets = [];
+    for (var b = 0; b <= BUCKETS.length; b++) buckets.push([]);
+    for (var i = 0; i < entries.length; i++) buckets[bucketOf(entries[i][1])].push(entries[i]);
+    for (var k = 0; k < buckets.length; k++) {
+        if (buckets[k].length == 0) continue;
+        sortByKey(buckets[k], procompar);
+        rows.push(["[" + bucketLetter(k) + "]", ""]);
+        addEntries(rows, buckets[k]);
+    }
+}
+
+function strokeRows(rows, entries) {
+    sortByKey(entries, strcompar);
+    var strokes = null;
+    for (var i = 0; i < entries.length; i++) {
+        var count = collationValue(entries[i][1], 0, STROKES);
+        if (count != strokes) rows.push(["[" + count + label4 + "]", ""]);
+        strokes = count;
+        addEntries(rows, [entries[i]]);
+    }
+}
+
+// ---- output
+
+function indexoutput(rows) {
+    // A file gets the rows as lines "left<TAB>right" under the heading, as the contents body
+    // writes its entries.
+    if (n_file > 0) {
+        conArr = rows;
+        output();
+        return;
+    }
+    var text = label + "\n\n";
+    for (var i = 0; i < rows.length; i++) text += rows[i][0] + "\t" + rows[i][1] + "\r";
+
+    var page = md.pages.add(LocationOptions.AT_END);
+    getIndexStyles();
+    var frame = addFrame(page);
+    frame.contents = text;
+    var story = frame.parentStory;
+    story.appliedParagraphStyle = p_style;
+    if (frame.overflows) context(frame);
+
+    resetFind();
+    app.changeGrepPreferences = NothingEnum.NOTHING;
+    app.changeGrepPreferences.appliedCharacterStyle = c_style;
+    change(story, "(?<=\\t)\\d[\\da-z, -]*$", "");
+    resetFind();
+    app.changeGrepPreferences = NothingEnum.NOTHING;
+}
+
+function getIndexStyles() {
+    p_style = pickStyle(n_pid, md.allParagraphStyles, 2, "kestrix_pstyle", md.paragraphStyles);
+    c_style = pickStyle(n_cid, md.allCharacterStyles, 1, "kestrix_cstyle", md.characterStyles);
+    if (p_style.name == "kestrix_pstyle") p_style.justification = Justification.LEFT_ALIGN;
+}

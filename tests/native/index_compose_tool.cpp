@@ -1,0 +1,104 @@
+// Composes an index run or a conversion the way the panel does, for the ExtendScript tests:
+//   index_compose JSX_DIR [setting=value | condition=value | text=value]...
+// JSX_DIR holds index.jsx, contents.jsx and convert.jsx. Settings (integers): limit file delsym
+// foot pid cid column excsymbol sort confirst; convert=0|1 composes a conversion in that mode,
+// with sort and file as the dialog's choices, instead of an index run. Conditions as for
+// contents_compose: size, colour, keywords, regex (the typed text), pstyle, cstyle (ENTRY:TEXT).
+// Texts, Simplified Chinese unless given: name (索引), contents (目录), symbols, english, chinese
+// (the group headers), strokes (画).
+// Prints the script, UTF-8, on stdout; refused conditions are left out as the panel leaves them.
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "conditions.h"
+#include "convert_script.h"
+#include "index_script.h"
+#include "number_text.h"
+#include "tool_utf8.h"
+
+using namespace kx::contents;
+using kx::test::fromUtf8;
+using kx::test::toUtf8;
+
+namespace {
+int usage(const std::string& why) {
+    std::cerr << "index_compose: " << why << "\n";
+    return 2;
+}
+
+bool read(const std::string& path, std::u16string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream s;
+    s << in.rdbuf();
+    text = fromUtf8(s.str());
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage("JSX_DIR expected");
+    const std::string dir = argv[1];
+    std::u16string indexBody, contentsBody, convertBody;
+    if (!read(dir + "/index.jsx", indexBody) || !read(dir + "/contents.jsx", contentsBody) ||
+        !read(dir + "/convert.jsx", convertBody))
+        return usage("cannot read the bodies in " + dir);
+
+    Parameters p;
+    std::map<std::string, int Parameters::*> settings = {
+        {"limit", &Parameters::wordLimit},          {"file", &Parameters::outputToFile},
+        {"delsym", &Parameters::deletePunctuation}, {"foot", &Parameters::includeFootnotes},
+        {"pid", &Parameters::paragraphStyle},       {"cid", &Parameters::characterStyle},
+        {"column", &Parameters::columnMark},        {"excsymbol", &Parameters::sortOnlyChinese},
+        {"sort", &Parameters::sortOrder},           {"confirst", &Parameters::contentsFirst}};
+    std::map<std::string, ConditionKind> kinds = {
+        {"size", ConditionKind::Size},         {"colour", ConditionKind::Colour},
+        {"keywords", ConditionKind::Keywords}, {"regex", ConditionKind::Expression},
+        {"pstyle", ConditionKind::ParagraphStyle}, {"cstyle", ConditionKind::CharacterStyle}};
+    std::map<std::string, std::u16string> texts = {
+        {"name", u"索引"}, {"contents", u"目录"}, {"symbols", u"------------符号------------"},
+        {"english", u"------------英文------------"}, {"chinese", u"------------中文------------"},
+        {"strokes", u"画"}};
+    int convert = -1;
+    Conditions conditions;
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        size_t eq = arg.find('=');
+        if (eq == std::string::npos) return usage("not name=value: " + arg);
+        std::string key = arg.substr(0, eq);
+        std::u16string value = fromUtf8(arg.substr(eq + 1));
+        if (key == "convert") {
+            convert = parseInteger(value);
+        } else if (texts.count(key)) {
+            texts[key] = value;
+        } else if (settings.count(key)) {
+            p.*settings[key] = parseInteger(value);
+        } else if (kinds.count(key)) {
+            ConditionKind kind = kinds[key];
+            if (kind == ConditionKind::ParagraphStyle || kind == ConditionKind::CharacterStyle) {
+                size_t colon = value.find(u':');
+                conditions.addStyle(kind, parseInteger(value.substr(0, colon)),
+                                    colon == std::u16string::npos ? u"" : value.substr(colon + 1), u"");
+            } else {
+                conditions.addValue(kind, value, u"");
+            }
+        } else {
+            return usage("unknown setting " + key);
+        }
+    }
+    const IndexTexts indexTexts{texts["name"], texts["symbols"], texts["english"], texts["chinese"], texts["strokes"]};
+    const IndexBodies bodies{indexBody, contentsBody};
+    ScriptCall call;
+    if (convert < 0) {
+        call = indexRun(bodies, p, conditions.codes(), indexTexts);
+    } else {
+        Conversion c{convert == 1 ? ConversionMode::IndexToContents : ConversionMode::ContentsToIndex, p.sortOrder,
+                     p.outputToFile != 0};
+        call = conversionRun(bodies, convertBody, p, c, {texts["contents"], indexTexts, u"目录索引转换"});
+    }
+    std::cout << toUtf8(call.script);
+    return 0;
+}
