@@ -28,8 +28,8 @@ constexpr Row kRows[kCatalogRows] = {
     {u"objects", u"对象工具", u"對象工具", u"ObjectTools"},
     {u"swatch", u"色板工具", u"色板工具", u"Swatches"},
     {u"cropper", u"裁切工具", u"裁切工具", u"CropTools"},
-    {u"sorter", u"排序工具", u"排序工具", u"Sorting"},
-    {u"pinyin", u"拼音标注", u"拼音標注", u"Pinyin"},
+    {u"punctual", u"标点工具", u"標點工具", u"Punctuation"},
+    {u"superior", u"角标工具", u"角標工具", u"Superscripts"},
     {u"calendar", u"日历排版", u"日曆排版", u"Calendar"},
     {u"barcode", u"条码生成", u"條碼生成", u"Barcode"},
 };
