@@ -18,9 +18,8 @@ std::u16string conversionPrefix(const Parameters& p, const Conversion& c, const 
 
 ScriptCall conversionRun(const IndexBodies& bodies, std::u16string_view convertBody, const Parameters& p,
                          const Conversion& c, const ConversionTexts& t) {
-    std::u16string script = indexBodies(bodies);
-    script += convertBody;
-    return {script + conversionPrefix(p, c, t), std::u16string(t.undoName)};
+    return {joinScripts({bodies.index, bodies.contents, convertBody, conversionPrefix(p, c, t)}),
+            std::u16string(t.undoName)};
 }
 
 }  // namespace kx::contents

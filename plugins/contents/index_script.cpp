@@ -11,10 +11,13 @@ namespace {
 constexpr int kAutoColumn = 1;
 }  // namespace
 
-std::u16string indexBodies(const IndexBodies& bodies) {
-    std::u16string out(bodies.index);
-    if (!out.empty() && out.back() != u'\n') out += u'\n';
-    return out + std::u16string(bodies.contents);
+std::u16string joinScripts(std::initializer_list<std::u16string_view> parts) {
+    std::u16string out;
+    for (std::u16string_view part : parts) {
+        if (!out.empty() && out.back() != u'\n') out += u'\n';
+        out += part;
+    }
+    return out;
 }
 
 std::u16string headingLiteral(std::u16string_view name) {
@@ -37,7 +40,7 @@ std::u16string indexPrefix(const Parameters& p, const std::vector<std::u16string
 
 ScriptCall indexRun(const IndexBodies& bodies, const Parameters& p, const std::vector<std::u16string>& codes,
                     const IndexTexts& t) {
-    return {indexBodies(bodies) + indexPrefix(p, codes, t), std::u16string(t.index)};
+    return {joinScripts({bodies.index, bodies.contents, indexPrefix(p, codes, t)}), std::u16string(t.index)};
 }
 
 }  // namespace kx::contents

@@ -1,7 +1,9 @@
 // The script of an index run. It runs in the engine kestrixindex, where the collation table
 // lives: the index body (which selects that engine), the contents body (whose search and output
-// helpers the index body uses), a prefix of variables and the call of the entry function.
+// helpers the index body uses), a prefix of variables and the call of the entry function. The
+// panel sends it through runWithCollation (collation_loader.h).
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +27,9 @@ struct IndexBodies {
     std::u16string_view contents;
 };
 
-// The index body followed by the contents body.
-std::u16string indexBodies(const IndexBodies& bodies);
+// The parts one after another, each starting on a line of its own (a line comment at the end of
+// one part cannot swallow the next).
+std::u16string joinScripts(std::initializer_list<std::u16string_view> parts);
 // "-----------[name]-----------", escaped for a script string.
 std::u16string headingLiteral(std::u16string_view name);
 

@@ -85,10 +85,10 @@ TEST(IndexScript, TextsAreEscapedIntoTheirLiterals) {
     EXPECT_EQ(prefix.last, u"getIndex();");
 }
 
-TEST(IndexScript, RunIsBothBodiesThenThePrefixUnderTheIndexName) {
-    ScriptCall call = indexRun({u"#targetengine \"kestrixindex\"\nindex body", u"contents body\n"}, Parameters{}, {},
-                               kTexts);
-    const std::u16string bodies = u"#targetengine \"kestrixindex\"\nindex body\ncontents body\n";
+TEST(IndexScript, RunIsBothBodiesThenThePrefixEachOnItsOwnLinesUnderTheIndexName) {
+    ScriptCall call = indexRun({u"#targetengine \"kestrixindex\"\nindex body", u"contents body // ends"}, Parameters{},
+                               {}, kTexts);
+    const std::u16string bodies = u"#targetengine \"kestrixindex\"\nindex body\ncontents body // ends\n";
     EXPECT_EQ(call.script, bodies + indexPrefix(Parameters{}, {}, kTexts));
     EXPECT_EQ(call.undoName, u"索引");
 }
