@@ -17,7 +17,7 @@
 //   n_sort           Chinese order: 0 as found, 1 reading with letter headers, 2 strokes with
 //                    stroke headers
 
-// No redraw and no dialogs while the run works; finishRun puts back what the user had.
+// No redraw and no InDesign alerts while the run works; finishRun puts back what the user had.
 var savedPreferences = [app.scriptPreferences.enableRedraw, app.scriptPreferences.userInteractionLevel];
 app.scriptPreferences.enableRedraw = false;
 app.scriptPreferences.userInteractionLevel = UserInteractionLevels.NEVER_INTERACT;
