@@ -1,0 +1,95 @@
+#include "guide_win.h"
+
+#include <shellapi.h>
+
+#include <string>
+
+#include "paint_win.h"
+
+namespace {
+constexpr int kBanner = 1006;
+constexpr int kList = 1018;
+constexpr int kDescription = 1033;
+constexpr int kGuideLink = 1041;
+constexpr int kBannerPicture = 326;
+constexpr COLORREF kBackground = RGB(200, 221, 234);
+constexpr COLORREF kButtonFace = RGB(240, 240, 240);
+constexpr COLORREF kButtonPressed = RGB(200, 200, 200);
+
+const wchar_t* wide(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
+
+// Failures of the shell are not reported.
+void openInBrowser(HWND owner, const wchar_t* address) {
+    ShellExecuteW(owner, L"open", address, nullptr, nullptr, SW_SHOWNORMAL);
+}
+}  // namespace
+
+guideDlg::~guideDlg() {
+    if (background_) DeleteObject(background_);
+}
+
+void guideDlg::onInit() {
+    selected_ = -1;
+    background_ = CreateSolidBrush(kBackground);
+    entries_ = kx::guideEntries();
+    for (const auto& e : entries_) SendDlgItemMessageW(hwnd(), kList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(e.listText)));
+    SetDlgItemTextW(hwnd(), kDescription, wide(kx::guideWelcomeText()));
+}
+
+void guideDlg::onSelect() {
+    int position = static_cast<int>(SendDlgItemMessageW(hwnd(), kList, LB_GETCURSEL, 0, 0));
+    SetDlgItemTextW(hwnd(), kDescription, L"");
+    if (position < 0 || position >= static_cast<int>(entries_.size())) return;
+    selected_ = position;
+    SetDlgItemTextW(hwnd(), kDescription, wide(entries_[position].description));
+}
+
+void guideDlg::drawButton(const DRAWITEMSTRUCT& d) {
+    if (d.CtlID == kBanner) {
+        kx::drawBitmap(d.hDC, module_, kBannerPicture, d.rcItem);
+        return;
+    }
+    HBRUSH face = CreateSolidBrush(d.itemState & ODS_SELECTED ? kButtonPressed : kButtonFace);
+    FillRect(d.hDC, &d.rcItem, face);
+    DeleteObject(face);
+    wchar_t caption[64];
+    GetWindowTextW(d.hwndItem, caption, 64);
+    SetBkMode(d.hDC, TRANSPARENT);
+    SetTextColor(d.hDC, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(d.hDC, reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
+    RECT r = d.rcItem;
+    DrawTextW(d.hDC, caption, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(d.hDC, old);
+}
+
+INT_PTR guideDlg::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_INITDIALOG:
+        onInit();
+        return TRUE;
+    case WM_CTLCOLORDLG:
+        return reinterpret_cast<INT_PTR>(background_);
+    case WM_DRAWITEM:
+        drawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+        return TRUE;
+    case WM_COMMAND:
+        switch (LOWORD(wp)) {
+        case kList:
+            if (HIWORD(wp) == LBN_SELCHANGE) onSelect();
+            return TRUE;
+        case kGuideLink:
+            if (selected_ >= 0)
+                openInBrowser(hwnd(), wide(kx::guidePageAddress(reinterpret_cast<const char16_t*>(KX_GUIDE_URL),
+                                                                selected_ + 1)));
+            return TRUE;
+        case kBanner:
+            openInBrowser(hwnd(), KX_VIDEO_URL);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(hwnd(), IDCANCEL);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
