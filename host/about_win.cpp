@@ -4,11 +4,12 @@
 
 #include "host_state.h"
 #include "paint_win.h"
+#include "res/resource.h"
 
 namespace {
 constexpr int kPicture = 254;
 constexpr int kPictureButton = IDCANCEL;  // covers the whole panel: a click closes it
-constexpr int kNumber = 1008;
+constexpr int kNumber = IDC_ABOUT_NUMBER;
 constexpr COLORREF kNumberColour = RGB(0, 97, 24);
 
 RECT rectIn(HWND parent, HWND child) {
@@ -18,6 +19,8 @@ RECT rectIn(HWND parent, HWND child) {
     return r;
 }
 }  // namespace
+
+void verPanel::run(HWND owner) { runModal(module_, IDD_ABOUT, owner); }
 
 verPanel::~verPanel() {
     if (numberFont_) DeleteObject(numberFont_);

@@ -6,7 +6,7 @@ class verPanel : public ui::Dialog {
 public:
     explicit verPanel(HINSTANCE module) : module_(module) {}
     ~verPanel() override;
-    void run(HWND owner) { runModal(module_, 253, owner); }
+    void run(HWND owner);
 
 protected:
     INT_PTR onMessage(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "paint_win.h"
+#include "res/resource.h"
 
 namespace {
-constexpr int kBanner = 1006;
-constexpr int kList = 1018;
-constexpr int kDescription = 1033;
-constexpr int kGuideLink = 1041;
+constexpr int kBanner = IDC_GUIDE_BANNER;
+constexpr int kList = IDC_GUIDE_LIST;
+constexpr int kDescription = IDC_GUIDE_TEXT;
+constexpr int kGuideLink = IDC_GUIDE_LINK;
 constexpr int kBannerPicture = 326;
 constexpr COLORREF kBackground = RGB(200, 221, 234);
 constexpr COLORREF kButtonFace = RGB(240, 240, 240);
@@ -23,6 +24,8 @@ void openInBrowser(HWND owner, const wchar_t* address) {
     ShellExecuteW(owner, L"open", address, nullptr, nullptr, SW_SHOWNORMAL);
 }
 }  // namespace
+
+void guideDlg::run(HWND owner) { runModal(module_, IDD_GUIDE, owner); }
 
 guideDlg::~guideDlg() {
     if (background_) DeleteObject(background_);

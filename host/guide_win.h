@@ -10,7 +10,7 @@ class guideDlg : public ui::Dialog {
 public:
     explicit guideDlg(HINSTANCE module) : module_(module) {}
     ~guideDlg() override;
-    void run(HWND owner) { runModal(module_, 324, owner); }
+    void run(HWND owner);
 
 protected:
     INT_PTR onMessage(UINT msg, WPARAM wp, LPARAM lp) override;

@@ -5,9 +5,12 @@
 #include <uxtheme.h>
 #include <windowsx.h>
 
+#include "about_win.h"
 #include "catalog.h"
+#include "guide_win.h"
 #include "host_state.h"
 #include "paint_win.h"
+#include "prefs_win.h"
 #include "res/resource.h"
 #include "script_bridge_win.h"
 #include "settings_win.h"
@@ -287,7 +290,25 @@ void CKestrixDlg::onCommand(int id) {
     case IDC_FEEDBACK:
         MessageBoxW(hwnd(), text(kTextSupportNotice).c_str(), text(kTextTips).c_str(), MB_OK);
         break;
+    case IDC_LOGO:
+        verPanel(module_).run(hwnd());
+        break;
+    case IDC_GUIDE:
+        guideDlg(module_).run(hwnd());
+        break;
+    case IDC_PREFERENCES:
+        openPreferences();
+        break;
     }
+}
+
+void CKestrixDlg::openPreferences() {
+    plugins_.hideCurrent();
+    prefeDlg prefs(module_, host().settings.menu, [this] { drag_.mouseDown = 0; });
+    if (!prefs.run(hwnd())) return;
+    host().settings.menu = prefs.selected();
+    layout();
+    InvalidateRect(item(IDC_LOGO), nullptr, FALSE);
 }
 
 bool CKestrixDlg::drawButton(const DRAWITEMSTRUCT& item) {

@@ -47,6 +47,7 @@ private:
     void snap();
     void collapseOrExpand();
     void onCommand(int id);
+    void openPreferences();
     bool drawButton(const DRAWITEMSTRUCT& item);
     void onClose();
     std::wstring text(int n) const;
