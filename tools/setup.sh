@@ -8,7 +8,7 @@ need_apt=()
 pkgs=(cmake make g++ googletest
       g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-tools
       wine wine32:i386 xvfb xauth x11-apps imagemagick
-      fonts-wqy-microhei nsis python3 unicode-data
+      fonts-wqy-microhei fonts-wine fonts-liberation nsis python3 unicode-data
       python3-pil fonts-font-awesome fonts-dejavu-core fonts-dejavu-extra)
 # node and npm: the machine's own when present (a distribution npm would clash with it).
 command -v npm >/dev/null 2>&1 || pkgs+=(nodejs npm)

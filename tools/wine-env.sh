@@ -10,7 +10,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 KX_STARTED_PIDS=()
 
 kx_wine_prefix() {
-    if [ ! -f "$WINEPREFIX/.kestrix-ready" ]; then
+    if [ ! -f "$WINEPREFIX/.kestrix-ready-3" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
         wineserver -w
@@ -21,15 +21,19 @@ kx_wine_prefix() {
             printf 'REGEDIT4\r\n\r\n'
             printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
             for face in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Sans Serif" "SimSun" "NSimSun" \
-                        "Microsoft YaHei" "Microsoft YaHei UI" "SimHei" "Segoe UI" "Arial"; do
+                        "Microsoft YaHei" "Microsoft YaHei UI" "SimHei" "Segoe UI"; do
                 printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
             done
             printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
             printf '"WenQuanYi Micro Hei (TrueType)"="wqy-microhei.ttc"\r\n'
+            # Arial (the about panel's number) is Liberation Sans, drawn to the same metrics.
+            printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Arial"="Liberation Sans"\r\n'
+            # Wine draws window frames and captions itself: Xvfb runs no window manager.
+            printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
         } > "$reg"
         wine regedit "$reg" >/dev/null 2>&1
         wineserver -w
-        touch "$WINEPREFIX/.kestrix-ready"
+        touch "$WINEPREFIX/.kestrix-ready-3"
     fi
 }
 
