@@ -5,13 +5,7 @@
 
 using namespace kx;
 
-namespace {
-std::wstring profileValue(const std::wstring& ini, const wchar_t* key) {
-    wchar_t buf[512] = {};
-    GetPrivateProfileStringW(L"main", key, L"<missing>", buf, 512, ini.c_str());
-    return buf;
-}
-}  // namespace
+using test::profileValue;
 
 TEST(SettingsFile, MissingFileGivesDefaults) {
     std::wstring ini = test::freshFolder(L"settings-missing") + L"Kestrix.ini";

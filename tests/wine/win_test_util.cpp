@@ -71,4 +71,89 @@ std::vector<TextRow> readTexts(const std::wstring& tsvPath) {
     return texts;
 }
 
+std::wstring profileValue(const std::wstring& ini, const wchar_t* key) {
+    wchar_t buf[512] = {};
+    GetPrivateProfileStringW(L"main", key, L"<missing>", buf, 512, ini.c_str());
+    return buf;
+}
+
+std::wstring installProgram(const wchar_t* name) {
+    std::wstring dir = freshFolder(name);
+    CopyFileW(KX_DIST_WIN L"\\Kestrix.exe", (dir + L"Kestrix.exe").c_str(), FALSE);
+    return dir;
+}
+
+PROCESS_INFORMATION startProgram(const std::wstring& exe) {
+    STARTUPINFOW si = {sizeof(si)};
+    PROCESS_INFORMATION pi = {};
+    std::wstring cmd = L"\"" + exe + L"\"";
+    CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    return pi;
+}
+
+namespace {
+std::wstring pluginsFolder(const std::wstring& dir) {
+    std::wstring folder = dir + L"plugins\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+// spy\spy.pln beside the test program (built by tests/wine/spy).
+std::wstring spyFile() {
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring path(exe);
+    return path.substr(0, path.rfind(L'\\') + 1) + L"spy\\spy.pln";
+}
+}  // namespace
+
+void installPlugin(const std::wstring& dir, const wchar_t* stem) {
+    std::wstring file = std::wstring(stem) + L".pln";
+    CopyFileW((KX_DIST_WIN L"\\plugins\\" + file).c_str(), (pluginsFolder(dir) + file).c_str(), FALSE);
+}
+
+void installSpy(const std::wstring& dir, const wchar_t* stem) {
+    CopyFileW(spyFile().c_str(), (pluginsFolder(dir) + stem + L".pln").c_str(), FALSE);
+}
+
+std::string spyLog(const std::wstring& dir, const wchar_t* stem) {
+    return readFile(dir + L"plugins\\" + stem + L".pln.log");
+}
+
+namespace {
+struct WindowSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK visibleWindowOfProcess(HWND w, LPARAM lp) {
+    auto* f = reinterpret_cast<WindowSearch*>(lp);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner != f->pid || !IsWindowVisible(w)) return TRUE;
+    f->found = w;
+    return FALSE;
+}
+}  // namespace
+
+HWND visibleWindowOf(DWORD pid) {
+    WindowSearch f = {pid, nullptr};
+    for (int i = 0; i < 200 && !f.found; ++i) {
+        EnumWindows(visibleWindowOfProcess, reinterpret_cast<LPARAM>(&f));
+        if (!f.found) Sleep(50);
+    }
+    // The toolbar shows for a moment while it initialises: answer only once its thread has
+    // finished that and takes messages.
+    if (f.found) SendMessageTimeoutW(f.found, WM_NULL, 0, 0, SMTO_NORMAL, 10000, nullptr);
+    return f.found;
+}
+
+bool closeAndWait(const PROCESS_INFORMATION& pi, HWND toolbar) {
+    PostMessageW(toolbar, WM_CLOSE, 0, 0);
+    bool ended = WaitForSingleObject(pi.hProcess, 20000) == WAIT_OBJECT_0;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return ended;
+}
+
 }  // namespace test
