@@ -21,6 +21,8 @@ kx_standin_start "$sample"
 # The program runs from a copy of dist/, so its Kestrix.ini stays out of the build output.
 app="$KX_ROOT/out/Kestrix"
 rm -rf "$app" && mkdir -p "$app" && cp -r "$KX_DIST/Kestrix/." "$app/"
+# The three plug-ins of the package as the toolbar's rows: morvex, contents, quellin.
+printf '[main]\r\nmenu=1|4|11|\r\n' > "$app/Kestrix.ini"
 drive() { wine "$KX_BUILD/win32/tools/drive/kxdrive.exe" "$@"; }
 
 wine "$app/Kestrix.exe" &
@@ -31,9 +33,14 @@ if [ $headless = 0 ]; then
 else
     shots="$KX_ROOT/out/screenshots"
     mkdir -p "$shots"
+    shot() { sleep 1; import -window root "$shots/$1.png"; }
     drive wait
-    sleep 1
-    import -window root "$shots/01-toolbar.png"
+    shot 01-toolbar
+    drive row 1 && shot 02-morvex-panel
+    drive row 2 && shot 03-contents-panel
+    drive row 3 && shot 04-quellin-panel
+    drive click 1003 && shot 05-collapsed
+    drive click 1003 && shot 06-expanded
     drive close
     wait $program || true
     echo "Screenshots: $shots"

@@ -2,11 +2,14 @@
 //   kxdrive wait            waits until the toolbar is shown
 //   kxdrive click ID        presses the toolbar's control ID (posted: a dialog it opens stays open)
 //   kxdrive cancel          cancels the dialog the toolbar has open
+//   kxdrive row N           clicks plug-in row N (1 = top row) with the mouse
 //   kxdrive close           closes the toolbar and waits until the program has ended
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <cwchar>
 #include <cwctype>
 
@@ -41,6 +44,37 @@ HWND ownedDialog(HWND toolbar, int tries) {
     return f.found;
 }
 
+// The toolbar's plug-in rows (child dialogs), top to bottom.
+std::vector<HWND> rowsOf(HWND toolbar) {
+    std::vector<HWND> rows;
+    for (HWND w = GetWindow(toolbar, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        wchar_t cls[16] = {};
+        GetClassNameW(w, cls, 16);
+        if (std::wstring(cls) == L"#32770") rows.push_back(w);
+    }
+    auto top = [](HWND w) {
+        RECT r;
+        GetWindowRect(w, &r);
+        return r.top;
+    };
+    std::sort(rows.begin(), rows.end(), [&](HWND a, HWND b) { return top(a) < top(b); });
+    return rows;
+}
+
+// A real click in the middle of `row`: the pointer moves there, so the rows show their hover
+// and leave pictures as they do for a user.
+void clickRow(HWND row) {
+    RECT r;
+    GetWindowRect(row, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Sleep(100);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+}
+
 int fail(const char* what) {
     std::fprintf(stderr, "kxdrive: %s\n", what);
     return 1;
@@ -48,7 +82,7 @@ int fail(const char* what) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc < 2) return fail("usage: kxdrive wait | click ID | cancel | close");
+    if (argc < 2) return fail("usage: kxdrive wait | click ID | cancel | row N | close");
     HWND toolbar = findToolbar(300);
     if (!toolbar) return fail("no toolbar window");
     std::wstring verb = argv[1];
@@ -58,6 +92,13 @@ int wmain(int argc, wchar_t** argv) {
         HWND control = GetDlgItem(toolbar, id);
         if (!control) return fail("no such control");
         PostMessageW(toolbar, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+        return 0;
+    }
+    if (verb == L"row" && argc == 3 && std::iswdigit(argv[2][0])) {
+        std::vector<HWND> rows = rowsOf(toolbar);
+        size_t n = static_cast<size_t>(_wtoi(argv[2]));
+        if (n < 1 || n > rows.size()) return fail("no such row");
+        clickRow(rows[n - 1]);
         return 0;
     }
     if (verb == L"cancel") {
