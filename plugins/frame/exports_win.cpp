@@ -2,6 +2,7 @@
 #include "face_dlg_win.h"
 #include "frame_ids.h"
 #include "kx_abi.h"
+#include "plugin_module_win.h"
 #include "plugin_state.h"
 
 using kx::plugin;
@@ -10,18 +11,15 @@ extern "C" __declspec(dllexport) void* KX_CDECL getDlg(int language, int skin, i
                                                        KxText reserved) {
     reserved.release(&reserved);  // nothing is carried in it
     plugin().setRunner(runner);
-    if (!panel().hwnd() && !panel().create(pluginModule(), IDD_PANEL, nullptr)) return nullptr;
-    plugin().setLanguage(language);
-    plugin().setSkin(skin);
-    panel().applyLanguageAndSkin();
+    if (!panel().hwnd() && !panel().create(kx::pluginModule(), IDD_PANEL, nullptr)) return nullptr;
+    panel().applyLanguageAndSkin(language, skin);
     plugin().setSound(sound);
     return panel().hwnd();
 }
 
 extern "C" __declspec(dllexport) void KX_CDECL refDlg(int language, int skin, int sound) {
-    plugin().setLanguage(language);
-    plugin().setSkin(skin);
-    panel().applyLanguageAndSkin();
+    if (!panel().hwnd()) return;
+    panel().applyLanguageAndSkin(language, skin);
     plugin().setSound(sound);
 }
 

@@ -1,0 +1,1 @@
+var restr="";var md=app.documents.item(0);if(md!=null){for(var i=0;i<md.pages.length;i++){restr+=md.pages[i].name+"|";}}restr;

@@ -1,0 +1,1 @@
+var restr="";if(app.documents.length>0){var md=app.documents.item(0);for(var i=1;i<md.allParagraphStyles.length;i++){restr+=md.allParagraphStyles[i].name+"|";}}restr;

@@ -1,0 +1,1 @@
+var restr="";for(var i=0;i<app.pdfExportPresets.length;i++){restr+=app.pdfExportPresets[i].name+"|";}restr;

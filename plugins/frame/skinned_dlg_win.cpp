@@ -1,0 +1,49 @@
+#include "skinned_dlg_win.h"
+
+#include <uxtheme.h>
+
+#include "plugin_state.h"
+#include "skin.h"
+
+namespace {
+bool isCheckBoxOrRadio(HWND control) {
+    if (!kx::isControlClass(control, L"Button")) return false;
+    switch (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) {
+    case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE:
+    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON:
+        return true;
+    }
+    return false;
+}
+
+// A themed check box draws its text in the theme's colour, whatever WM_CTLCOLORSTATIC says.
+BOOL CALLBACK unthemeCheckBox(HWND control, LPARAM) {
+    if (isCheckBoxOrRadio(control)) SetWindowTheme(control, L"", L"");
+    return TRUE;
+}
+}  // namespace
+
+INT_PTR skinnedDlg::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_INITDIALOG) {
+        background_.set(kx::skinArt(kx::plugin().skin()).background);
+        EnumChildWindows(hwnd(), unthemeCheckBox, 0);
+        onInitDialog();
+        return TRUE;
+    }
+    if (INT_PTR handled = onDialogMessage(msg, wp, lp)) return handled;
+    switch (msg) {
+    case WM_CTLCOLORDLG:
+        return reinterpret_cast<INT_PTR>(background_.get());
+    case WM_CTLCOLORSTATIC:
+        // Labels, check boxes and trackbars sit on the skin; read-only edits keep theirs.
+        if (kx::isControlClass(reinterpret_cast<HWND>(lp), L"Edit")) break;
+        return kx::skinLabel(reinterpret_cast<HDC>(wp), background_.get());
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+        if (item.CtlType != ODT_BUTTON) break;
+        kx::drawSkinButton(item, kx::plugin().skin());
+        return TRUE;
+    }
+    }
+    return FALSE;
+}

@@ -1,0 +1,7 @@
+// The morvex panel.
+#include "face_dlg_win.h"
+
+faceDlg& panel() {
+    static faceDlg dlg;
+    return dlg;
+}

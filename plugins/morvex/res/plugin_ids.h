@@ -1,0 +1,8 @@
+// morvex's own ids of the panel frame's shared mechanisms.
+#pragma once
+
+#define IDC_BUSY_STRIP 11064
+#define KX_BUSY_STRIP_PLACE 0, 17, 161, 4
+#define IDB_BUSY_FIRST 11085  // the five busy frames, in order from here
+#define IDR_COMPLETION_SOUND 11084  // WAVE
+#define IDC_COLOR_K_VALUE 11036
