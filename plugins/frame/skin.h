@@ -12,7 +12,7 @@ struct SkinArt {
     int backButton, twoButton, closeButton;  // the title buttons "1", "2", "X"
 };
 
-// The skin's art; the skin index is already clamped to 0..3 by the plug-in state.
+// The skin's art; a skin outside 0..3 shows the first, as the plug-in state takes it.
 const SkinArt& skinArt(int skin);
 
 // Text of labels, check boxes and bitmap buttons on the skin colour.
