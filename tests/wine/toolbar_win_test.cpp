@@ -6,10 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include "screen_win.h"
 #include "win_test_util.h"
 
 namespace {
-constexpr int kHead = 1000, kCollapse = 1003, kLabel = 1002, kWebsite = 1013, kRowName = 1008;
+constexpr int kHead = 1000, kCollapse = 1003, kLabel = 1002, kWebsite = 1013, kRowIcon = 1004, kRowName = 1008;
 
 RECT rectOf(HWND w) {
     RECT r = {};
@@ -338,4 +339,37 @@ TEST(Toolbar, DraggedByARowItOpensThatRowAndSnapsBackHidingThePanel) {
     EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(panel); }));
     EXPECT_EQ(t.rect().left, start.left - 30);
     EXPECT_TRUE(t.close());
+}
+
+TEST(Toolbar, PaintsEachSkin) {
+    const COLORREF backgrounds[] = {RGB(33, 33, 33), RGB(13, 47, 90), RGB(122, 32, 0), RGB(5, 63, 43)};
+    const COLORREF text = RGB(240, 240, 240);
+    std::wstring dir = test::installProgram(L"toolbar-skins");
+    test::installPlugin(dir, L"contents");
+    for (int skin = 0; skin < 4; ++skin) {
+        const int language = 1 + skin % 3;
+        Toolbar t(dir, "mul=" + std::to_string(language) + "\r\nskin=" + std::to_string(skin) +
+                           "\r\nmenu=1|4|11|\r\n");
+        ASSERT_EQ(t.rows().size(), 3u);
+        t.settle();  // painted by now
+        // Read from the screen: the windows belong to the other process.
+        POINT corner = {1, 1};
+        ClientToScreen(t.hwnd(), &corner);
+        EXPECT_EQ(test::capture(nullptr, {corner.x, corner.y, corner.x + 1, corner.y + 1}).at(0, 0), backgrounds[skin])
+            << "skin " << skin;
+        // Each row icon's glyph comes out in the text colour.
+        for (HWND row : t.rows()) {
+            test::Pixels icon = test::capture(nullptr, rectOf(GetDlgItem(row, kRowIcon)));
+            EXPECT_NE(std::count(icon.data.begin(), icon.data.end(), text), 0) << "skin " << skin;
+        }
+        EXPECT_TRUE(test::saveScreenshot("toolbar-skin" + std::to_string(skin) + "-language" +
+                                         std::to_string(language)));
+        if (skin == 1) {
+            t.click(t.rows()[1]);
+            ASSERT_TRUE(waitFor([&] { return t.onlyPanel() != nullptr; }));
+            t.settle();
+            EXPECT_TRUE(test::saveScreenshot("toolbar-contents-panel"));
+        }
+        EXPECT_TRUE(t.close());
+    }
 }
