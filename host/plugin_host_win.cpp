@@ -20,8 +20,13 @@ HMODULE PluginHost::load(int index) const {
     if (file.empty()) return nullptr;
     std::wstring path = folder_ + std::wstring(file.begin(), file.end());
     // Full path only: the plug-in's own folder is searched for its dependencies, and a file of
-    // the same name elsewhere on the DLL search path is never taken instead.
-    return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    // the same name elsewhere on the DLL search path is never taken instead. A file that
+    // cannot be loaded fails silently, without the system's error box.
+    DWORD errorMode = 0;
+    SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &errorMode);
+    HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    SetThreadErrorMode(errorMode, nullptr);
+    return module;
 }
 
 void PluginHost::open(int index) {

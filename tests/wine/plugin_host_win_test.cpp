@@ -87,7 +87,8 @@ TEST_F(PluginHostTest, MissingFileOpensNothingUntilItIsInstalled) {
     plugins.open(kQuellin);
     EXPECT_EQ(plugins.current(), nullptr);
     EXPECT_FALSE(IsWindowVisible(contents));
-    for (int row : {0, 25, 30, -1}) {  // no plug-in there
+    test::writeFile(dir + L"plugins\\morvex.pln", "not a library");
+    for (int row : {kMorvex, 0, 25, 30, -1}) {  // no plug-in there, or none that loads
         plugins.open(row);
         EXPECT_EQ(plugins.current(), nullptr) << row;
     }
