@@ -8,7 +8,8 @@ struct Row {
 };
 
 // Rows other than 1, 4 and 11 name plug-ins of the suite that this package does not ship;
-// they keep the indices free and give a known stem a name when its file is installed.
+// they keep the indices free and give a known stem a name when its file is installed. Each
+// row's icon (bitmap 150 + row) pictures its plug-in's work.
 constexpr Row kRows[kCatalogRows] = {
     {},
     {u"morvex", u"基础功能", u"基礎功能", u"BasicTools"},
@@ -17,10 +18,10 @@ constexpr Row kRows[kCatalogRows] = {
     {u"contents", u"目录索引", u"目錄索引", u"Contents"},
     {u"stylist", u"样式管理", u"樣式管理", u"StyleManager"},
     {u"columns", u"分栏排版", u"分欄排版", u"Columns"},
-    {u"justify", u"对齐工具", u"對齊工具", u"Alignment"},
+    {u"indenter", u"缩进工具", u"縮進工具", u"Indents"},
     {u"tracking", u"字距调整", u"字距調整", u"Tracking"},
     {u"gridkit", u"网格工具", u"網格工具", u"GridTools"},
-    {u"pdfkit", u"PDF工具", u"PDF工具", u"PDFTools"},
+    {u"docket", u"文档工具", u"文檔工具", u"DocTools"},
     {u"quellin", u"文本工具", u"文本工具", u"Quellin"},
     {u"heading", u"标题工具", u"標題工具", u"Headings"},
     {u"bookmark", u"书签工具", u"書籤工具", u"Bookmarks"},
