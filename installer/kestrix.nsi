@@ -1,7 +1,7 @@
 ; Kestrix installer: the program and its plugins folder, for the current user or for all
 ; users, in a folder of the user's choice; a Start-menu shortcut; an uninstaller that removes
 ; what was installed and keeps what the program wrote (its settings files).
-; makensis -DDIST=<folder holding Kestrix/> -DOUTFILE=<setup.exe> -DVERSION=<x.y.z.w> kestrix.nsi
+; makensis -DDIST=<folder holding Kestrix/> -DOUTFILE=<setup.exe> -DVERSION=<x.y.z.w> -DICON=<.ico> kestrix.nsi
 Unicode true
 ManifestDPIAware true
 SetCompressor /SOLID lzma
@@ -29,9 +29,6 @@ VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "CompanyName" "${APP}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "${APP}"
 
-!ifndef ICON
-    !define ICON "${NSISDIR}\Contrib\Graphics\Icons\modern-install.ico"
-!endif
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Kestrix.exe"
