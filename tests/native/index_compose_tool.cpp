@@ -7,17 +7,13 @@
 // Texts, Simplified Chinese unless given: name (索引), contents (目录), symbols, english, chinese
 // (the group headers), strokes (画).
 // Prints the script, UTF-8, on stdout; refused conditions are left out as the panel leaves them.
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 
-#include "conditions.h"
+#include "compose_tool_support.h"
 #include "convert_script.h"
 #include "index_script.h"
-#include "number_text.h"
-#include "tool_utf8.h"
 
 using namespace kx::contents;
 using kx::test::fromUtf8;
@@ -29,35 +25,18 @@ int usage(const std::string& why) {
     return 2;
 }
 
-bool read(const std::string& path, std::u16string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = fromUtf8(s.str());
-    return true;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage("JSX_DIR expected");
     const std::string dir = argv[1];
     std::u16string indexBody, contentsBody, convertBody;
-    if (!read(dir + "/index.jsx", indexBody) || !read(dir + "/contents.jsx", contentsBody) ||
-        !read(dir + "/convert.jsx", convertBody))
+    if (!kx::test::readUtf8File(dir + "/index.jsx", indexBody) ||
+        !kx::test::readUtf8File(dir + "/contents.jsx", contentsBody) ||
+        !kx::test::readUtf8File(dir + "/convert.jsx", convertBody))
         return usage("cannot read the bodies in " + dir);
 
     Parameters p;
-    std::map<std::string, int Parameters::*> settings = {
-        {"limit", &Parameters::wordLimit},          {"file", &Parameters::outputToFile},
-        {"delsym", &Parameters::deletePunctuation}, {"foot", &Parameters::includeFootnotes},
-        {"pid", &Parameters::paragraphStyle},       {"cid", &Parameters::characterStyle},
-        {"column", &Parameters::columnMark},        {"excsymbol", &Parameters::sortOnlyChinese},
-        {"sort", &Parameters::sortOrder},           {"confirst", &Parameters::contentsFirst}};
-    std::map<std::string, ConditionKind> kinds = {
-        {"size", ConditionKind::Size},         {"colour", ConditionKind::Colour},
-        {"keywords", ConditionKind::Keywords}, {"regex", ConditionKind::Expression},
-        {"pstyle", ConditionKind::ParagraphStyle}, {"cstyle", ConditionKind::CharacterStyle}};
     std::map<std::string, std::u16string> texts = {
         {"name", u"索引"}, {"contents", u"目录"}, {"symbols", u"------------符号------------"},
         {"english", u"------------英文------------"}, {"chinese", u"------------中文------------"},
@@ -74,18 +53,7 @@ int main(int argc, char** argv) {
             convert = parseInteger(value);
         } else if (texts.count(key)) {
             texts[key] = value;
-        } else if (settings.count(key)) {
-            p.*settings[key] = parseInteger(value);
-        } else if (kinds.count(key)) {
-            ConditionKind kind = kinds[key];
-            if (kind == ConditionKind::ParagraphStyle || kind == ConditionKind::CharacterStyle) {
-                size_t colon = value.find(u':');
-                conditions.addStyle(kind, parseInteger(value.substr(0, colon)),
-                                    colon == std::u16string::npos ? u"" : value.substr(colon + 1), u"");
-            } else {
-                conditions.addValue(kind, value, u"");
-            }
-        } else {
+        } else if (!kx::test::applyPanelArgument(key, value, p, conditions)) {
             return usage("unknown setting " + key);
         }
     }

@@ -1,0 +1,102 @@
+// What the compose tools share: UTF-8 <-> UTF-16 for their arguments and output, reading a
+// body, and the panel's settings and conditions given as name=value arguments.
+#pragma once
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "conditions.h"
+#include "number_text.h"
+#include "parameters.h"
+
+namespace kx::test {
+
+inline std::u16string fromUtf8(const std::string& s) {
+    std::u16string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = extra == 0 ? c : extra == 1 ? c & 0x1F : extra == 2 ? c & 0x0F : c & 0x07;
+        for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = cp << 6 | (s[i + k] & 0x3F);
+        i += extra + 1;
+        if (cp < 0x10000) {
+            out += static_cast<char16_t>(cp);
+        } else {
+            cp -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (cp >> 10));
+            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        }
+    }
+    return out;
+}
+
+inline std::string toUtf8(const std::u16string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char32_t cp = s[i];
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < s.size()) cp = 0x10000 + ((cp - 0xD800) << 10) + (s[++i] - 0xDC00);
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | cp >> 6);
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | cp >> 12);
+            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | cp >> 18);
+            out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The file at `path` as UTF-16; false when it cannot be read.
+inline bool readUtf8File(const std::string& path, std::u16string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream s;
+    s << in.rdbuf();
+    text = fromUtf8(s.str());
+    return true;
+}
+
+// Applies one panel argument: a parameter (limit file delsym confirst foot deldup pid cid column
+// excsymbol sort; integers) or a condition added through the panel's rules (size colour keywords
+// regex: the typed text; pstyle cstyle: ENTRY:TEXT, the style list's entry). False when `key`
+// is neither.
+inline bool applyPanelArgument(const std::string& key, const std::u16string& value, contents::Parameters& p,
+                               contents::Conditions& conditions) {
+    using namespace contents;
+    static const std::map<std::string, int Parameters::*> settings = {
+        {"limit", &Parameters::wordLimit},          {"file", &Parameters::outputToFile},
+        {"delsym", &Parameters::deletePunctuation}, {"confirst", &Parameters::contentsFirst},
+        {"foot", &Parameters::includeFootnotes},    {"deldup", &Parameters::removeDuplicates},
+        {"pid", &Parameters::paragraphStyle},       {"cid", &Parameters::characterStyle},
+        {"column", &Parameters::columnMark},        {"excsymbol", &Parameters::sortOnlyChinese},
+        {"sort", &Parameters::sortOrder}};
+    static const std::map<std::string, ConditionKind> kinds = {
+        {"size", ConditionKind::Size},             {"colour", ConditionKind::Colour},
+        {"keywords", ConditionKind::Keywords},     {"regex", ConditionKind::Expression},
+        {"pstyle", ConditionKind::ParagraphStyle}, {"cstyle", ConditionKind::CharacterStyle}};
+    if (auto s = settings.find(key); s != settings.end()) {
+        p.*(s->second) = parseInteger(value);
+        return true;
+    }
+    auto k = kinds.find(key);
+    if (k == kinds.end()) return false;
+    if (k->second == ConditionKind::ParagraphStyle || k->second == ConditionKind::CharacterStyle) {
+        size_t colon = value.find(u':');
+        conditions.addStyle(k->second, parseInteger(value.substr(0, colon)),
+                            colon == std::u16string::npos ? u"" : value.substr(colon + 1), u"");
+    } else {
+        conditions.addValue(k->second, value, u"");
+    }
+    return true;
+}
+
+}  // namespace kx::test
