@@ -75,37 +75,35 @@ struct Receiver {
     HWND hwnd = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ~Receiver() { DestroyWindow(hwnd); }
 
-    // Pumps until the test accepts an outcome; returns how many stale outcomes were ignored,
-    // or -1 when none arrived in time.
-    int waitFor(ConnectionTest& test, DWORD ms = 60000) {
-        int stale = 0;
-        DWORD end = GetTickCount() + ms;
+    // Pumps outcomes for `ms`: those `test` accepts and those it ignores as stale. With
+    // `untilAccepted` it returns at the first accepted one.
+    struct Outcomes {
+        int accepted = 0, stale = 0;
+    };
+    Outcomes pump(ConnectionTest& test, DWORD ms, bool untilAccepted) {
+        Outcomes seen;
         MSG msg;
-        while (GetTickCount() < end) {
+        for (DWORD end = GetTickCount() + ms; GetTickCount() < end;) {
             if (!PeekMessageW(&msg, hwnd, 0, 0, PM_REMOVE)) {
                 Sleep(10);
                 continue;
             }
             if (msg.message != kConnectionTestDone) continue;
-            if (test.finish(msg.wParam, msg.lParam)) return stale;
-            ++stale;
+            if (!test.finish(msg.wParam, msg.lParam)) {
+                ++seen.stale;
+            } else if (++seen.accepted, untilAccepted) {
+                break;
+            }
         }
-        return -1;
+        return seen;
+    }
+    // Stale outcomes ignored before the running test's own, or -1 when that did not arrive.
+    int waitFor(ConnectionTest& test) {
+        Outcomes seen = pump(test, 60000, true);
+        return seen.accepted ? seen.stale : -1;
     }
     // Outcomes that arrive within `ms` while no test is accepting them.
-    int countLate(ConnectionTest& test, DWORD ms) {
-        int late = 0;
-        DWORD end = GetTickCount() + ms;
-        MSG msg;
-        while (GetTickCount() < end) {
-            if (!PeekMessageW(&msg, hwnd, 0, 0, PM_REMOVE)) {
-                Sleep(10);
-                continue;
-            }
-            if (msg.message == kConnectionTestDone && !test.finish(msg.wParam, msg.lParam)) ++late;
-        }
-        return late;
-    }
+    int countLate(ConnectionTest& test, DWORD ms) { return pump(test, ms, false).stale; }
 };
 }  // namespace
 
