@@ -121,20 +121,29 @@ function getcolor(c, m, y, k) {
 
 // ---- entries
 
+// A search hit as an entry: its cleaned text (n_delsym, n_limit) and the page it lies on;
+// null when it lies on no page or nothing of it is left.
+function entryOf(hit) {
+    var frames = hit.parentTextFrames;
+    if (frames.length < 1) return null;
+    var page = frames[0].parentPage;
+    if (page == null) return null;
+    var text = hit.contents;
+    if (typeof text != "string" || text == "") return null;
+    text = text.replace(/[\r\n\u0004\u3000\uFEFF]/g, "");
+    if (n_delsym > 0) text = text.replace(/[^\u4E00-\u9FA5A-Za-z0-9\uFF0C,]+/g, "");
+    text = text.substr(0, n_limit);
+    if (text == "") return null;
+    return {text: text, page: page};
+}
+
 // Entries [text, page name, story position, page offset] in page order.
 function sortConArr() {
     for (var i = 0; i < resultsArr.length; i++) {
         var hit = resultsArr[i];
-        var frames = hit.parentTextFrames;
-        if (frames.length < 1) continue;
-        var page = frames[0].parentPage;
-        if (page == null) continue;
-        var text = hit.contents;
-        if (typeof text != "string" || text == "") continue;
-        text = text.replace(/[\r\n\u0004\u3000\uFEFF]/g, "");
-        if (n_delsym > 0) text = text.replace(/[^\u4E00-\u9FA5A-Za-z0-9\uFF0C,]+/g, "");
-        text = text.substr(0, n_limit);
-        if (text == "") continue;
+        var entry = entryOf(hit);
+        if (entry == null) continue;
+        var text = entry.text, page = entry.page;
         var position = hit.index;
         // Text that starts a table cell counts from the cell; the table's place tells more.
         if (position == 0 && hit.parent instanceof Cell) position = hit.parent.parent.storyOffset.index;

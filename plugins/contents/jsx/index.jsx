@@ -63,17 +63,9 @@ function addMark(text, mark) {
 function getIndArr() {
     for (var i = 0; i < resultsArr.length; i++) {
         var hit = resultsArr[i];
-        var frames = hit.parentTextFrames;
-        if (frames.length < 1) continue;
-        var page = frames[0].parentPage;
-        if (page == null) continue;
-        var text = hit.contents;
-        if (typeof text != "string" || text == "") continue;
-        text = text.replace(/[\r\n\u0004\u3000\uFEFF]/g, "");
-        if (n_delsym > 0) text = text.replace(/[^\u4E00-\u9FA5A-Za-z0-9\uFF0C,]+/g, "");
-        text = text.substr(0, n_limit);
-        if (text == "") continue;
-        addMark(text, n_column ? page.name + getcolumn(hit) : page.name);
+        var entry = entryOf(hit);  // the contents body's
+        if (entry == null) continue;
+        addMark(entry.text, n_column ? entry.page.name + getcolumn(hit) : entry.page.name);
     }
 }
 
