@@ -1,14 +1,19 @@
 'use strict';
-// The five document query scripts the panels send, verbatim.
+// The five document query scripts the panels send, verbatim, on the stand-in's documents.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
 const { sample, open } = require('./helpers');
 
-const PARAGRAPH_STYLES = 'var restr="";if(app.documents.length>0){var md=app.documents.item(0);for(var i=1;i<md.allParagraphStyles.length;i++){restr+=md.allParagraphStyles[i].name+"|";}}restr;';
-const CHARACTER_STYLES = 'var restr="";if(app.documents.length>0){var md=app.documents.item(0);for(var i=1;i<md.allCharacterStyles.length;i++){restr+=md.allCharacterStyles[i].name+"|";}}restr;';
-const FONTS = 'var restr="";if(app.documents.length>0){var md=app.documents.item(0);for(var i=1;i<md.fonts.length;i++){restr+=md.fonts[i].name+"|";}}restr;';
-const PAGES = 'var restr="";var md=app.documents.item(0);if(md!=null){for(var i=0;i<md.pages.length;i++){restr+=md.pages[i].name+"|";}}restr;';
-const PRESETS = 'var restr="";for(var i=0;i<app.pdfExportPresets.length;i++){restr+=app.pdfExportPresets[i].name+"|";}restr;';
+// One source: the scripts the plug-ins compile in.
+const QUERY_DIR = path.join(__dirname, '..', '..', 'plugins', 'frame', 'queries');
+const query = (name) => fs.readFileSync(path.join(QUERY_DIR, name + '.jsx'), 'utf8');
+const PARAGRAPH_STYLES = query('paragraph_styles');
+const CHARACTER_STYLES = query('character_styles');
+const FONTS = query('fonts');
+const PAGES = query('pages');
+const PRESETS = query('pdf_presets');
 
 const PRESET_LIST = '[High Quality Print]|[PDF/X-1a:2001]|[PDF/X-3:2002]|[PDF/X-4:2008]|[Press Quality]|[Smallest File Size]|';
 
