@@ -7,8 +7,8 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { sample, open, value } = require('./helpers');
-const { CHUNK_NAMES, DIR, readIn } = require('./collation_files');
-const { composeIndex, loadTable, doc, indexRows, lastStory, LABEL, HEADERS } = require('./index_helpers');
+const { CHUNK_NAMES, DIR, readIn, checkScript } = require('./collation_files');
+const { composeIndex, composeConversion, loadTable, doc, indexRows, lastStory, LABEL, HEADERS } = require('./index_helpers');
 
 const [SYMBOLS, ENGLISH, CHINESE] = HEADERS;
 
@@ -156,6 +156,32 @@ test('without a document nothing happens and the preferences are put back', () =
     const dump = session.dump();
     assert.deepEqual(dump.documents, []);
     assert.deepEqual(dump.scriptPreferences, { enableRedraw: true, userInteractionLevel: 'INTERACT_WITH_ALL' });
+  } finally {
+    session.close();
+  }
+});
+
+// The panel sends the table's check before every run and the twelve chunks only when it does not
+// answer "1" (that decision has its native test); here the check's answers around real runs.
+test('the table check: "0" in a new InDesign, so the chunks go first; "1" after them and after every run', () => {
+  const session = open(doc(1, [[0, '北京', '安徽', '上海']]));
+  const check = () => value(session, checkScript());
+  const chinese = () => {
+    const rows = indexRows(lastStory(session.dump())).map((r) => r[0]);
+    return rows.slice(rows.indexOf(CHINESE) + 1);
+  };
+  try {
+    assert.equal(check(), '0');
+    loadTable(session);
+    assert.equal(check(), '1');
+    const runs = [[composeIndex({ sort: 1 }, [['size', '14']]), ['[A]', '安徽', '[B]', '北京', '[S]', '上海']],
+      [composeIndex({ sort: 2 }, [['size', '14']]), ['[3画]', '上海', '[5画]', '北京', '[6画]', '安徽']],
+      [composeConversion(0, { sort: 1 }), null]];   // nothing selected: no index
+    for (const [script, rows] of runs) {
+      assert.equal(session.run(script).error, undefined);
+      if (rows) assert.deepEqual(chinese(), rows);
+      assert.equal(check(), '1');
+    }
   } finally {
     session.close();
   }
