@@ -1,0 +1,35 @@
+#include "controls_win.h"
+
+#include <vector>
+
+#include "plugin_module_win.h"
+
+namespace kx::contents {
+
+std::u16string controlText(HWND control) {
+    std::vector<wchar_t> buf(static_cast<size_t>(GetWindowTextLengthW(control)) + 1);
+    GetWindowTextW(control, buf.data(), static_cast<int>(buf.size()));
+    return toU16(buf.data());
+}
+
+void fillWithTexts(HWND combo, std::initializer_list<int> textNumbers, int selected) {
+    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    for (int n : textNumbers) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text(n).c_str()));
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+int selection(HWND dialog, int comboId) {
+    return static_cast<int>(SendDlgItemMessageW(dialog, comboId, CB_GETCURSEL, 0, 0));
+}
+
+void selectEntry(HWND dialog, int comboId, int entry) {
+    SendDlgItemMessageW(dialog, comboId, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+}
+
+bool isChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
+
+void setChecked(HWND dialog, int id, bool checked) {
+    CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+}  // namespace kx::contents

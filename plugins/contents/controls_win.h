@@ -1,0 +1,25 @@
+// Small control helpers shared by the contents panel and its dialogs.
+#pragma once
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace kx::contents {
+
+inline std::u16string toU16(const std::wstring& s) { return {s.begin(), s.end()}; }
+inline std::wstring toWide(std::u16string_view s) { return {s.begin(), s.end()}; }
+
+// The text of a control (of a combo box with an edit field: what the field shows).
+std::u16string controlText(HWND control);
+
+// Empties a drop-down list, adds texts n in the current language and selects `selected`
+// (none when it is no entry).
+void fillWithTexts(HWND combo, std::initializer_list<int> textNumbers, int selected);
+int selection(HWND dialog, int comboId);
+void selectEntry(HWND dialog, int comboId, int entry);
+
+bool isChecked(HWND dialog, int id);
+void setChecked(HWND dialog, int id, bool checked);
+
+}  // namespace kx::contents

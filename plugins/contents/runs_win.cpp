@@ -1,0 +1,58 @@
+#include "runs_win.h"
+
+#include <windows.h>
+
+#include "collation_loader.h"
+#include "controls_win.h"
+#include "plugin_ids.h"
+#include "plugin_module_win.h"
+#include "plugin_state.h"
+
+namespace kx::contents {
+
+namespace {
+// The index texts live here while a run uses views of them.
+struct IndexTextStore {
+    std::u16string index = toU16(text(22)), symbols = toU16(text(47)), english = toU16(text(48)),
+                   chinese = toU16(text(49)), strokes = toU16(text(50));
+    IndexTexts views() const { return {index, symbols, english, chinese, strokes}; }
+};
+
+std::u16string sendWithCollation(const ScriptCall& call) {
+    return runWithCollation([](std::u16string_view script, std::u16string_view undo) { return plugin().run(script, undo); },
+                            scriptResource, call);
+}
+}  // namespace
+
+std::u16string scriptResource(int id) {
+    HRSRC found = FindResourceW(pluginModule(), MAKEINTRESOURCEW(id), RT_RCDATA);
+    HGLOBAL loaded = found ? LoadResource(pluginModule(), found) : nullptr;
+    const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    int size = bytes ? static_cast<int>(SizeofResource(pluginModule(), found)) : 0;
+    int length = size ? MultiByteToWideChar(CP_UTF8, 0, bytes, size, nullptr, 0) : 0;
+    std::u16string out(static_cast<size_t>(length), u'\0');
+    if (length) MultiByteToWideChar(CP_UTF8, 0, bytes, size, reinterpret_cast<wchar_t*>(out.data()), length);
+    return out;
+}
+
+void sendContentsRun(const Parameters& p, const std::vector<std::u16string>& codes) {
+    const ScriptCall call = contentsRun(scriptResource(IDR_CONTENTS_JSX), p, codes, toU16(text(21)));
+    plugin().run(call.script, call.undoName);
+}
+
+void sendIndexRun(const Parameters& p, const std::vector<std::u16string>& codes) {
+    const std::u16string index = scriptResource(IDR_INDEX_JSX), contents = scriptResource(IDR_CONTENTS_JSX);
+    const IndexTextStore texts;
+    sendWithCollation(indexRun({index, contents}, p, codes, texts.views()));
+}
+
+bool sendConversion(const Parameters& p, const Conversion& c) {
+    const std::u16string index = scriptResource(IDR_INDEX_JSX), contents = scriptResource(IDR_CONTENTS_JSX),
+                         convert = scriptResource(IDR_CONVERT_JSX), contentsName = toU16(text(21)),
+                         undoName = toU16(text(37));
+    const IndexTextStore texts;
+    const ConversionTexts t{contentsName, texts.views(), undoName};
+    return sendWithCollation(conversionRun({index, contents}, convert, p, c, t)) == kConverted;
+}
+
+}  // namespace kx::contents
