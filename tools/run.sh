@@ -13,6 +13,9 @@ headless=0
 [ -z "${DISPLAY:-}" ] && headless=1
 source tools/wine-env.sh
 source tools/standin-env.sh
+# Headless there is no sound card: without an audio driver the panels' completion sounds stay
+# silent instead of filling the output with ALSA's complaints.
+[ $headless = 1 ] && WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv="
 kx_wine_start
 sample="$KX_ROOT/standin/samples/book.json"
 [ -f "$sample" ] || sample=""
@@ -34,6 +37,21 @@ else
     shots="$KX_ROOT/out/screenshots"
     mkdir -p "$shots"
     shot() { sleep 1; import -window root "$shots/$1.png"; }
+    # The contents panel at work on the sample book: a table of contents of the chapter
+    # headings (paragraph style 章标题, third in the list), then an index of a few terms; the
+    # book's last page is printed after each run.
+    contents_demo() {
+        drive row 2
+        drive panel-choose 11031 4 && drive panel-choose 11027 2 && drive panel-press 11010
+        shot 07-contents-condition
+        drive panel-press 11000 && shot 08-contents-confirm && drive panel-confirm
+        echo "Table of contents:" && drive last-page
+        drive panel-press 11008 && drive panel-choose 11026 1 && drive panel-choose 11031 2
+        # Wine reads the arguments in the locale's encoding.
+        LC_ALL=C.UTF-8 drive panel-text 11028 "活字,雕版,排版,校对" && drive panel-press 11010
+        drive panel-press 11000 && drive panel-confirm && shot 09-contents-index
+        echo "Index:" && drive last-page
+    }
     drive wait
     shot 01-toolbar
     drive row 1 && shot 02-morvex-panel
@@ -41,6 +59,7 @@ else
     drive row 3 && shot 04-quellin-panel
     drive click 1003 && shot 05-collapsed
     drive click 1003 && shot 06-expanded
+    contents_demo || echo "The contents demo did not finish."
     drive close
     wait $program || true
     echo "Screenshots: $shots"

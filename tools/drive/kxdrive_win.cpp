@@ -4,6 +4,7 @@
 //   kxdrive cancel          cancels the dialog the toolbar has open
 //   kxdrive row N           clicks plug-in row N (1 = top row) with the mouse
 //   kxdrive close           closes the toolbar and waits until the program has ended
+// and the verbs for the open plug-in panel of panel_drive_win.cpp.
 #include <windows.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <vector>
 #include <cwchar>
 #include <cwctype>
+
+#include "panel_drive_win.h"
 
 namespace {
 HWND findToolbar(int tries) {
@@ -87,6 +90,7 @@ int wmain(int argc, wchar_t** argv) {
     if (!toolbar) return fail("no toolbar window");
     std::wstring verb = argv[1];
     if (verb == L"wait") return 0;
+    if (int handled = drivePanel(toolbar, argc, argv); handled >= 0) return handled;
     if (verb == L"click" && argc == 3 && std::iswdigit(argv[2][0])) {
         int id = _wtoi(argv[2]);
         HWND control = GetDlgItem(toolbar, id);
