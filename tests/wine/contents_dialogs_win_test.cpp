@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "texts_win.h"
 #include "win_test_util.h"
 
 using namespace contents_test;
@@ -226,4 +227,17 @@ TEST_F(ContentsPanel, EveryWindowSpeaksEnglishAndKeepsItsSelections) {
         press(d, IDCANCEL);
     });
     press(panel, kConvert);
+}
+
+// Every row of the texts file reaches the plug-in's string table intact, in all three languages
+// (spaces at either end included: the English kind "Regular expression " and stroke suffix " s").
+TEST(ContentsTexts, StringTableHoldsEveryTextOfTheTextsFile) {
+    HMODULE lib = LoadLibraryW(KX_DIST_WIN L"\\plugins\\contents.pln");
+    ASSERT_TRUE(lib);
+    auto texts = test::readTexts(KX_SOURCE_WIN L"\\plugins\\contents\\res\\texts.tsv");
+    ASSERT_GT(texts.size(), 40u);
+    for (const auto& t : texts)
+        for (int language = 1; language <= 3; ++language)
+            EXPECT_EQ(ui::loadText(lib, language, t.n), t.rows[language - 1]) << "text " << t.n << " language " << language;
+    FreeLibrary(lib);
 }
