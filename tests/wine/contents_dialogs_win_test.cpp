@@ -210,6 +210,13 @@ TEST_F(ContentsPanel, EveryWindowSpeaksEnglishAndKeepsItsSelections) {
     EXPECT_EQ(SendDlgItemMessageW(panel, kKind, CB_GETCURSEL, 0, 0), kExpression);
     EXPECT_EQ(windowText(GetDlgItem(panel, kRun)), L"Extract entries");
     EXPECT_EQ(tooltipOf(panel, kConvert), L"automatic conversion");
+    std::wstring help;
+    whenShown(L"Tips", [&](HWND box) {
+        help = boxText(box);
+        press(box, IDOK);
+    });
+    press(panel, kHelp);
+    EXPECT_EQ(help.substr(0, 56), L"1. Set appropriate parameters before extracting entries;");
     addCondition(kSize, L"12");
     test::pump(200);
     EXPECT_TRUE(test::saveScreenshot("contents-panel-english-skin2"));
@@ -221,12 +228,18 @@ TEST_F(ContentsPanel, EveryWindowSpeaksEnglishAndKeepsItsSelections) {
         press(d, IDCANCEL);
     });
     press(panel, kParameters);
-    whenShown(L"automatic conversion", [](HWND d) {
+    whenShown(L"automatic conversion", [&](HWND d) {
         EXPECT_EQ(comboEntries(d, kMode), (Lines{L"Contents to Index", L"Index to contents"}));
         EXPECT_TRUE(test::saveScreenshot("contents-conversion-english-skin2"));
+        whenShown(L"Tips", [&](HWND box) {
+            help = boxText(box);
+            press(box, IDOK);
+        });
+        press(d, kConvHelp);
         press(d, IDCANCEL);
     });
     press(panel, kConvert);
+    EXPECT_EQ(help, L"First select the text or textFrame,\nthen proceed with the conversion.");
 }
 
 // Every row of the texts file reaches the plug-in's string table intact, in all three languages

@@ -145,7 +145,7 @@ class ContentsPanel : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!GetEnvironmentVariableW(L"KX_STANDIN", nullptr, 0))
-            GTEST_SKIP() << "the stand-in InDesign is not running; run the project's test command";
+            FAIL() << "the stand-in InDesign is not running; run the project's test command";
         kx::host().settings.version = 0;  // automatic
         lib = LoadLibraryW(KX_DIST_WIN L"\\plugins\\contents.pln");
         ASSERT_TRUE(lib);
@@ -156,8 +156,8 @@ protected:
     }
     void TearDown() override {
         if (!lib) return;
+        // The plug-in stays loaded, as in the host: a completion sound may still be playing from it.
         ui::exportOf<KxCloseDlg>(lib, "closeDlg")();
-        FreeLibrary(lib);
         for (auto& [timer, step] : pendingSteps) KillTimer(nullptr, timer);
         pendingSteps.clear();
     }
@@ -167,11 +167,6 @@ protected:
         ASSERT_TRUE(panel);
         SetWindowPos(panel, HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
         test::pump(100);
-    }
-    // Closes the panel (which saves contents.ini) and opens it again (which reads it).
-    void reopen(int language = 1, int skin = 0, int x = 700, int y = 120) {
-        ui::exportOf<KxCloseDlg>(lib, "closeDlg")();
-        open(language, skin, x, y);
     }
     void addCondition(int kind, const wchar_t* value) {
         choose(panel, kKind, kind);
