@@ -5,30 +5,14 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { sample, open } = require('./helpers');
+const { sample, open, entryDoc } = require('./helpers');
 const { composeContents } = require('./contents_compose');
 
 const RIGHT_INDENT_TAB = '\u0008';
 const LABEL = '-----------[目录]-----------';
 
-// A document of `pages` pages; each placement [pageIndex, paragraph, ...] is a story in one frame
-// on that page. A paragraph is a text in style 标题 (14 pt) or a fixture paragraph.
-function doc(pages, placements, extra = {}) {
-  return {
-    name: 'test.indd',
-    pages,
-    pageWidth: 420,
-    pageHeight: 595,
-    margins: { top: 50, bottom: 50, left: 45, right: 45 },
-    grid: { em: 10.5, lineHeight: 18 },
-    paragraphStyles: [{ name: '标题', pointSize: 14 }, { name: '正文', pointSize: 10.5 }],
-    stories: placements.map(([page, ...paragraphs]) => ({
-      frames: [{ page }],
-      paragraphs: paragraphs.map((p) => (typeof p === 'string' ? { style: '标题', text: p } : p)),
-    })),
-    ...extra,
-  };
-}
+// Entry documents with entries in style 标题 (helpers.entryDoc).
+const doc = (pages, placements, extra) => entryDoc('标题', pages, placements, extra);
 
 // Runs the composed script in a fresh session; `inspect(session, dump)` looks at the outcome.
 function run(fixture, settings, conditions, inspect, options = {}) {

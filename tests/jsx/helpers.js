@@ -21,4 +21,24 @@ function value(session, script) {
   return r.value;
 }
 
-module.exports = { sample, open, value };
+// A document of `pages` pages for entry tests; each placement [pageIndex, paragraph, ...] is a
+// story in one frame on that page. A paragraph is a text in `entryStyle` (14 pt, beside 正文 at
+// 10.5 pt) or a fixture paragraph.
+function entryDoc(entryStyle, pages, placements, extra = {}) {
+  return {
+    name: 'test.indd',
+    pages,
+    pageWidth: 420,
+    pageHeight: 595,
+    margins: { top: 50, bottom: 50, left: 45, right: 45 },
+    grid: { em: 10.5, lineHeight: 18 },
+    paragraphStyles: [{ name: entryStyle, pointSize: 14 }, { name: '正文', pointSize: 10.5 }],
+    stories: placements.map(([page, ...paragraphs]) => ({
+      frames: [{ page }],
+      paragraphs: paragraphs.map((p) => (typeof p === 'string' ? { style: entryStyle, text: p } : p)),
+    })),
+    ...extra,
+  };
+}
+
+module.exports = { sample, open, value, entryDoc };

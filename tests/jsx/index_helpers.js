@@ -8,6 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const assert = require('node:assert/strict');
 const { sentChunks } = require('./collation_files');
+const { entryDoc } = require('./helpers');
 
 const ROOT = path.join(__dirname, '..', '..');
 const JSX = path.join(ROOT, 'plugins', 'contents', 'jsx');
@@ -41,24 +42,8 @@ function loadTable(session) {
 const LABEL = '-----------[索引]-----------';
 const HEADERS = ['------------符号------------', '------------英文------------', '------------中文------------'];
 
-// A document of `pages` pages; each placement [pageIndex, paragraph, ...] is a story in one frame
-// on that page. A paragraph is a text in style 条目 (14 pt) or a fixture paragraph.
-function doc(pages, placements, extra = {}) {
-  return {
-    name: 'test.indd',
-    pages,
-    pageWidth: 420,
-    pageHeight: 595,
-    margins: { top: 50, bottom: 50, left: 45, right: 45 },
-    grid: { em: 10.5, lineHeight: 18 },
-    paragraphStyles: [{ name: '条目', pointSize: 14 }, { name: '正文', pointSize: 10.5 }],
-    stories: placements.map(([page, ...paragraphs]) => ({
-      frames: [{ page }],
-      paragraphs: paragraphs.map((p) => (typeof p === 'string' ? { style: '条目', text: p } : p)),
-    })),
-    ...extra,
-  };
-}
+// Entry documents with entries in style 条目 (helpers.entryDoc).
+const doc = (pages, placements, extra) => entryDoc('条目', pages, placements, extra);
 
 // The rows [left, right] of an index story: a line each after the heading and its empty line.
 function indexRows(story, label = LABEL) {
