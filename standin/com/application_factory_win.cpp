@@ -3,31 +3,15 @@
 #include <windows.h>
 
 #include "application_win.h"
+#include "com_object_win.h"
 #include "server_lifetime_win.h"
 
 namespace kx::standin {
 
 namespace {
 
-class ApplicationFactory final : public IClassFactory {
+class ApplicationFactory final : public ComObject<IClassFactory> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (!object) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
-            *object = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return left;
-    }
-
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
         if (!object) return E_POINTER;
         *object = nullptr;
@@ -46,8 +30,6 @@ public:
         return S_OK;
     }
 
-private:
-    volatile LONG references_ = 1;
 };
 
 }  // namespace

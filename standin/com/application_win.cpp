@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "node_link_win.h"
+#include "com_object_win.h"
 #include "server_lifetime_win.h"
 
 namespace kx::standin {
@@ -27,27 +28,10 @@ HRESULT reportUnreachable(EXCEPINFO* exception) {
     return DISP_E_EXCEPTION;
 }
 
-class Application final : public IDispatch {
+class Application final : public ComObject<IDispatch> {
 public:
     Application() { addServerReference(); }
-    ~Application() { releaseServerReference(); }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (!object) return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch) {
-            *object = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = InterlockedDecrement(&references_);
-        if (left == 0) delete this;
-        return left;
-    }
+    ~Application() override { releaseServerReference(); }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
         if (!count) return E_POINTER;
@@ -111,8 +95,6 @@ public:
         return S_OK;
     }
 
-private:
-    volatile LONG references_ = 1;
 };
 
 }  // namespace
