@@ -10,12 +10,14 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 KX_STARTED_PIDS=()
 
 kx_wine_prefix() {
-    if [ ! -f "$WINEPREFIX/.kestrix-ready-3" ]; then
+    if [ ! -f "$WINEPREFIX/.kestrix-ready-4" ]; then
         mkdir -p "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
         wineserver -w
         local font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
         cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+        # Marlett draws the caption buttons; Debian's fonts-wine has it outside Wine's search path.
+        cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
         local reg="$WINEPREFIX/kestrix-fonts.reg"
         {
             printf 'REGEDIT4\r\n\r\n'
@@ -26,6 +28,7 @@ kx_wine_prefix() {
             done
             printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
             printf '"WenQuanYi Micro Hei (TrueType)"="wqy-microhei.ttc"\r\n'
+            printf '"Marlett (TrueType)"="marlett.ttf"\r\n'
             # Arial (the about panel's number) is Liberation Sans, drawn to the same metrics.
             printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Arial"="Liberation Sans"\r\n'
             # Wine draws window frames and captions itself: Xvfb runs no window manager.
@@ -33,7 +36,7 @@ kx_wine_prefix() {
         } > "$reg"
         wine regedit "$reg" >/dev/null 2>&1
         wineserver -w
-        touch "$WINEPREFIX/.kestrix-ready-3"
+        touch "$WINEPREFIX/.kestrix-ready-4"
     fi
 }
 
