@@ -151,9 +151,11 @@ dom.Application = declare('Application', {
         app.documents.unshift(d);
       },
     },
+    // The selection is the front document's: a new document has none, and closing a document
+    // takes its selection with it. Without a document nothing is selected.
     selection: {
-      get: (app) => toArray(app.selection),
-      set: (app, v) => { app.selection = isNothing(v) ? [] : Array.prototype.slice.call(v); },
+      get: (app) => toArray(app.documents.length ? app.documents[0].selection : []),
+      set: (app, v) => { frontDocument(app).selection = isNothing(v) ? [] : Array.prototype.slice.call(v); },
     },
     scriptPreferences: { get: (app) => make(dom.ScriptPreference, app.scriptPreferences) },
     findGrepPreferences: { get: (app) => make(dom.FindGrepPreference, app), set: resetter((app) => app.resetFind()) },

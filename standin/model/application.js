@@ -38,7 +38,6 @@ class Application {
       enableRedraw: true,
       userInteractionLevel: E.UserInteractionLevels.INTERACT_WITH_ALL,
     };
-    this.selection = [];
     this.version = '18.0.0.312';
   }
 

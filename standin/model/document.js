@@ -173,6 +173,7 @@ class Document {
     this.id = nextId();
     this.name = opts.name || 'Untitled-1';
     this.version = 0;
+    this.selection = [];  // what is selected in the document's window
     this.pageWidth = opts.pageWidth || 595.276;
     this.pageHeight = opts.pageHeight || 841.89;
     this.facingPages = !!opts.facingPages;

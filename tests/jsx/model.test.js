@@ -120,3 +120,12 @@ test('doScript runs functions and strings; the application preferences hold what
     s.close();
   }
 });
+
+test('the selection belongs to the front document: a new one has none, closing one takes its own', () => {
+  inSession(SMALL, (run) => {
+    assert.equal(run('app.selection = [d.stories.item(0).paragraphs.item(0)]; String(app.selection.length);'), '1');
+    assert.equal(run('var n = app.documents.add(); String(app.selection.length);'), '0');
+    assert.equal(run('app.documents.item(0).close(); app.selection[0].contents;'), '第一章\r');
+    assert.equal(run('d.close(); String(app.selection.length);'), '0');
+  });
+});
