@@ -2,6 +2,7 @@
 // body, and the panel's settings and conditions given as name=value arguments.
 #pragma once
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -97,6 +98,19 @@ inline bool applyPanelArgument(const std::string& key, const std::u16string& val
         conditions.addValue(k->second, value, u"");
     }
     return true;
+}
+
+// Takes the "name=value" arguments argv[from..] in order: `take` returns false for a name it
+// does not know. Returns what was wrong, or "".
+inline std::string takeArguments(int argc, char** argv, int from,
+                                 const std::function<bool(const std::string&, const std::u16string&)>& take) {
+    for (int i = from; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const size_t eq = arg.find('=');
+        if (eq == std::string::npos) return "not name=value: " + arg;
+        if (!take(arg.substr(0, eq), fromUtf8(arg.substr(eq + 1)))) return "unknown setting " + arg.substr(0, eq);
+    }
+    return "";
 }
 
 }  // namespace kx::test

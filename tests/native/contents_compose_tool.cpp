@@ -11,7 +11,6 @@
 #include "contents_script.h"
 
 using namespace kx::contents;
-using kx::test::fromUtf8;
 using kx::test::toUtf8;
 
 namespace {
@@ -29,18 +28,12 @@ int main(int argc, char** argv) {
     Parameters p;
     std::u16string name = u"目录";
     Conditions conditions;
-    for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        size_t eq = arg.find('=');
-        if (eq == std::string::npos) return usage("not name=value: " + arg);
-        std::string key = arg.substr(0, eq);
-        std::u16string value = fromUtf8(arg.substr(eq + 1));
-        if (key == "name") {
-            name = value;
-        } else if (!kx::test::applyPanelArgument(key, value, p, conditions)) {
-            return usage("unknown setting " + key);
-        }
-    }
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
+        if (key != "name") return kx::test::applyPanelArgument(key, value, p, conditions);
+        name = value;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
     std::cout << toUtf8(contentsRun(body, p, conditions.codes(), name).script);
     return 0;
 }

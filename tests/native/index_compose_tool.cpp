@@ -16,7 +16,6 @@
 #include "index_script.h"
 
 using namespace kx::contents;
-using kx::test::fromUtf8;
 using kx::test::toUtf8;
 
 namespace {
@@ -24,7 +23,6 @@ int usage(const std::string& why) {
     std::cerr << "index_compose: " << why << "\n";
     return 2;
 }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,20 +41,17 @@ int main(int argc, char** argv) {
         {"strokes", u"画"}};
     int convert = -1;
     Conditions conditions;
-    for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        size_t eq = arg.find('=');
-        if (eq == std::string::npos) return usage("not name=value: " + arg);
-        std::string key = arg.substr(0, eq);
-        std::u16string value = fromUtf8(arg.substr(eq + 1));
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
         if (key == "convert") {
             convert = parseInteger(value);
         } else if (texts.count(key)) {
             texts[key] = value;
-        } else if (!kx::test::applyPanelArgument(key, value, p, conditions)) {
-            return usage("unknown setting " + key);
+        } else {
+            return kx::test::applyPanelArgument(key, value, p, conditions);
         }
-    }
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
     const IndexTexts indexTexts{texts["name"], texts["symbols"], texts["english"], texts["chinese"], texts["strokes"]};
     const IndexBodies bodies{indexBody, contentsBody};
     ScriptCall call;
