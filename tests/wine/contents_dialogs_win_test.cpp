@@ -3,7 +3,6 @@
 #include "contents_panel_fixture.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -16,15 +15,6 @@ using Lines = std::vector<std::wstring>;
 
 namespace {
 constexpr wchar_t kParaCaption[] = L"参数设置", kConvertCaption[] = L"目录索引转换";
-
-void removeFolder(const std::wstring& folder) {
-    std::wstring from = folder + L'\0';  // double NUL ends the list
-    SHFILEOPSTRUCTW op = {};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NO_UI;
-    SHFileOperationW(&op);
-}
 
 RECT windowRect(HWND w) {
     RECT r;
@@ -115,7 +105,7 @@ TEST_F(ContentsPanel, ParameterDialogEnablesByOutputTypeAndCancelKeepsEverything
 }
 
 TEST_F(ContentsPanel, ClosingThePanelSavesTheParametersCreatingTheFolder) {
-    removeFolder(iniFolder());
+    test::removeFolder(iniFolder());
     choose(panel, kOutputType, 1);
     ui::exportOf<KxCloseDlg>(lib, "closeDlg")();
     Lines values;

@@ -5,7 +5,6 @@
 
 using test::closeAndWait;
 using test::installProgram;
-using test::profileValue;
 using test::startProgram;
 using test::visibleWindowOf;
 
@@ -39,12 +38,7 @@ TEST(Program, FirstStartWritesDefaultsOnClose) {
     EXPECT_TRUE(closeAndWait(pi, toolbar));
 
     std::wstring ini = dir + L"Kestrix.ini";
-    EXPECT_EQ(profileValue(ini, L"ver"), L"0");
-    EXPECT_EQ(profileValue(ini, L"mul"), L"1");
-    EXPECT_EQ(profileValue(ini, L"skin"), L"0");
-    EXPECT_EQ(profileValue(ini, L"sound"), L"1");
-    EXPECT_EQ(profileValue(ini, L"upgrade"), L"1");
-    EXPECT_EQ(profileValue(ini, L"menu"), L"");
+    EXPECT_EQ(test::mainValues(ini), (std::vector<std::wstring>{L"0", L"1", L"0", L"1", L"1", L""}));
 }
 
 TEST(Program, KeepsWhatTheFileHeldAndDropsWhatItCannotUse) {
@@ -56,10 +50,5 @@ TEST(Program, KeepsWhatTheFileHeldAndDropsWhatItCannotUse) {
     ASSERT_TRUE(toolbar);
     EXPECT_TRUE(closeAndWait(pi, toolbar));
 
-    EXPECT_EQ(profileValue(ini, L"ver"), L"4");
-    EXPECT_EQ(profileValue(ini, L"mul"), L"3");
-    EXPECT_EQ(profileValue(ini, L"skin"), L"0");
-    EXPECT_EQ(profileValue(ini, L"sound"), L"0");
-    EXPECT_EQ(profileValue(ini, L"upgrade"), L"1");
-    EXPECT_EQ(profileValue(ini, L"menu"), L"4|11|1|");
+    EXPECT_EQ(test::mainValues(ini), (std::vector<std::wstring>{L"4", L"3", L"0", L"0", L"1", L"4|11|1|"}));
 }

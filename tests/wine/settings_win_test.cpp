@@ -5,7 +5,6 @@
 
 using namespace kx;
 
-using test::profileValue;
 
 TEST(SettingsFile, MissingFileGivesDefaults) {
     std::wstring ini = test::freshFolder(L"settings-missing") + L"Kestrix.ini";
@@ -49,16 +48,11 @@ TEST(SettingsFile, SaveWritesAllSixKeys) {
     s.language = 2;
     s.menu = {1, 4, 11};
     saveSettings(ini, s);
-    EXPECT_EQ(profileValue(ini, L"ver"), L"7");
-    EXPECT_EQ(profileValue(ini, L"mul"), L"2");
-    EXPECT_EQ(profileValue(ini, L"skin"), L"0");
-    EXPECT_EQ(profileValue(ini, L"sound"), L"1");
-    EXPECT_EQ(profileValue(ini, L"upgrade"), L"1");
-    EXPECT_EQ(profileValue(ini, L"menu"), L"1|4|11|");
+    EXPECT_EQ(test::mainValues(ini), (std::vector<std::wstring>{L"7", L"2", L"0", L"1", L"1", L"1|4|11|"}));
 
     s.menu.clear();
     saveSettings(ini, s);
-    EXPECT_EQ(profileValue(ini, L"menu"), L"");
+    EXPECT_EQ(test::profileValue(ini, L"menu"), L"");
     Settings back = loadSettings(ini);
     EXPECT_EQ(back.version, 7);
     EXPECT_TRUE(back.menu.empty());

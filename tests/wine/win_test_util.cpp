@@ -4,16 +4,20 @@
 
 namespace test {
 
-std::wstring freshFolder(const wchar_t* name) {
-    wchar_t tmp[MAX_PATH];
-    GetTempPathW(MAX_PATH, tmp);
-    std::wstring dir = std::wstring(tmp) + L"kestrix-" + name;
-    std::wstring from = dir + L'\0';  // double NUL ends the list
+void removeFolder(const std::wstring& folder) {
+    std::wstring from = folder + L'\0';  // double NUL ends the list
     SHFILEOPSTRUCTW op = {};
     op.wFunc = FO_DELETE;
     op.pFrom = from.c_str();
     op.fFlags = FOF_NO_UI;
     SHFileOperationW(&op);
+}
+
+std::wstring freshFolder(const wchar_t* name) {
+    wchar_t tmp[MAX_PATH];
+    GetTempPathW(MAX_PATH, tmp);
+    std::wstring dir = std::wstring(tmp) + L"kestrix-" + name;
+    removeFolder(dir);
     CreateDirectoryW(dir.c_str(), nullptr);
     return dir + L"\\";
 }
@@ -75,6 +79,13 @@ std::wstring profileValue(const std::wstring& ini, const wchar_t* key) {
     wchar_t buf[512] = {};
     GetPrivateProfileStringW(L"main", key, L"<missing>", buf, 512, ini.c_str());
     return buf;
+}
+
+std::vector<std::wstring> mainValues(const std::wstring& ini) {
+    std::vector<std::wstring> values;
+    for (const wchar_t* key : {L"ver", L"mul", L"skin", L"sound", L"upgrade", L"menu"})
+        values.push_back(profileValue(ini, key));
+    return values;
 }
 
 std::wstring installProgram(const wchar_t* name) {

@@ -8,6 +8,8 @@
 
 namespace test {
 
+// Deletes `folder` with everything in it.
+void removeFolder(const std::wstring& folder);
 // A fresh empty folder under the temporary folder; the path ends with a backslash.
 std::wstring freshFolder(const wchar_t* name);
 std::string readFile(const std::wstring& path);
@@ -23,6 +25,9 @@ std::vector<TextRow> readTexts(const std::wstring& tsvPath);
 
 // Value of `key` in section "main" of Kestrix.ini, "<missing>" when absent.
 std::wstring profileValue(const std::wstring& ini, const wchar_t* key);
+// The six keys of section "main" in the order they are written: ver, mul, skin, sound,
+// upgrade, menu.
+std::vector<std::wstring> mainValues(const std::wstring& ini);
 
 // Kestrix.exe as a user runs it.
 // A fresh folder holding a copy of the program, so its Kestrix.ini is the test's; ends with "\".
