@@ -5,6 +5,7 @@
 
 #include "catalog.h"
 #include "host_state.h"
+#include "plugin_host_win.h"
 #include "progids.h"
 #include "res/resource.h"
 #include "texts_win.h"
@@ -46,13 +47,6 @@ std::vector<int> scanPlugins(const std::wstring& folder) {
     } while (FindNextFileW(h, &f));
     FindClose(h);
     return found;
-}
-
-std::wstring pluginsFolder(HINSTANCE module) {
-    wchar_t file[MAX_PATH] = {};
-    GetModuleFileNameW(module, file, MAX_PATH);
-    std::wstring path(file);
-    return path.substr(0, path.rfind(L'\\') + 1) + L"plugins\\";
 }
 
 void fillCombo(HWND combo, const std::vector<std::wstring>& entries, int selection) {
@@ -156,7 +150,7 @@ void prefeDlg::fillSelected(int delta) {
 
 void prefeDlg::startScan() {
     HWND self = hwnd();
-    std::wstring folder = pluginsFolder(module_);
+    std::wstring folder = kx::programPluginsFolder();
     std::thread([self, folder] {
         auto* found = new std::vector<int>(scanPlugins(folder));
         if (!PostMessageW(self, kScanDone, 0, reinterpret_cast<LPARAM>(found))) delete found;  // dialog gone

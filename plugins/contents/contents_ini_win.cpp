@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "profile_win.h"
+
 namespace kx::contents {
 
 namespace {
@@ -16,19 +18,13 @@ std::u16string programPath() {
         buf.resize(buf.size() * 2);
     return std::u16string(reinterpret_cast<const char16_t*>(buf.data()));
 }
-
-// What a missing key reads as; no settings file holds a control character.
-constexpr wchar_t kMissing[] = L"\x01";
 }  // namespace
 
 Parameters loadParameters() {
-    const std::u16string path = contentsIniPath(programPath()), section(kIniSection);
-    return readParameters([&](std::u16string_view key) -> std::optional<std::u16string> {
-        wchar_t buf[kIniValueLimit + 1] = {};
-        GetPrivateProfileStringW(wide(section), wide(std::u16string(key)), kMissing, buf, kIniValueLimit + 1,
-                                 wide(path));
-        if (lstrcmpW(buf, kMissing) == 0) return std::nullopt;
-        return std::u16string(reinterpret_cast<const char16_t*>(buf));
+    const std::wstring path(wide(contentsIniPath(programPath())));
+    const std::wstring section(wide(std::u16string(kIniSection)));
+    return readParameters([&](std::u16string_view key) {
+        return ui::readProfileValue(path, section.c_str(), key, kIniValueLimit);
     });
 }
 
@@ -36,9 +32,8 @@ void saveParameters(const Parameters& p) {
     const std::u16string program = programPath(), folder = contentsFolder(program);
     CreateDirectoryW(wide(folder.substr(0, folder.rfind(u'\\'))), nullptr);  // plugins
     CreateDirectoryW(wide(folder), nullptr);
-    const std::u16string path = contentsIniPath(program), section(kIniSection);
-    for (const auto& [key, value] : formatParameters(p))
-        WritePrivateProfileStringW(wide(section), wide(key), wide(value), wide(path));
+    const std::wstring path(wide(contentsIniPath(program))), section(wide(std::u16string(kIniSection)));
+    for (const auto& [key, value] : formatParameters(p)) ui::writeProfileValue(path, section.c_str(), key, value);
 }
 
 }  // namespace kx::contents
