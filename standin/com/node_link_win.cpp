@@ -66,6 +66,11 @@ bool runOnNode(const std::wstring& script, const std::wstring& undoName, ScriptO
     if (port == 0) return false;
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (s == INVALID_SOCKET) return false;
+    // A script server that stops answering fails the call instead of holding the caller forever;
+    // the server's own time limit per script is far shorter.
+    const DWORD limitMs = 120000;
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&limitMs), sizeof limitMs);
+    setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, reinterpret_cast<const char*>(&limitMs), sizeof limitMs);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);

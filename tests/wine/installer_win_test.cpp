@@ -62,10 +62,11 @@ TEST(Installer, InstallsStartsAndUninstallsCleanly) {
     ASSERT_TRUE(exists(dir + L"\\Kestrix.ini"));
 
     // The uninstaller removes what was installed and keeps what the program wrote.
+    // It runs on from a copy of itself: the emptied plugins folder is among the last things it removes.
     ASSERT_EQ(runAndWait(L"\"" + dir + L"\\uninstall.exe\" /S"), 0u);
-    EXPECT_TRUE(waitUntilGone(dir + L"\\uninstall.exe"));
+    EXPECT_TRUE(waitUntilGone(dir + L"\\plugins"));
     for (const wchar_t* file : {L"\\Kestrix.exe", L"\\plugins\\contents.pln", L"\\plugins\\morvex.pln",
-                                L"\\plugins\\quellin.pln", L"\\plugins"})
+                                L"\\plugins\\quellin.pln", L"\\uninstall.exe"})
         EXPECT_FALSE(exists(dir + file)) << std::wstring(file).c_str();
     EXPECT_FALSE(exists(startMenuShortcut()));
     EXPECT_TRUE(exists(dir + L"\\Kestrix.ini"));
