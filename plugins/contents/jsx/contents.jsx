@@ -60,8 +60,9 @@ function found(preference, text, toValue) {
     }
 }
 
+// hits: an array, or a DOM collection, whose length is a round trip to InDesign: read it once.
 function keep(hits) {
-    for (var i = 0; i < hits.length; i++) resultsArr.push(hits[i]);
+    for (var i = 0, n = hits.length; i < n; i++) resultsArr.push(hits[i]);
 }
 
 function asIs(value) {
@@ -137,17 +138,18 @@ function entryOf(hit) {
     return {text: text, page: page};
 }
 
-// Entries [text, page name, story position, page offset] in page order.
+// Entries [text, page name, story position, page offset] in page order. Only pages without a
+// decimal name need their offset, so only those cost the read.
 function sortConArr() {
     for (var i = 0; i < resultsArr.length; i++) {
         var hit = resultsArr[i];
         var entry = entryOf(hit);
         if (entry == null) continue;
-        var text = entry.text, page = entry.page;
+        var text = entry.text, page = entry.page, name = page.name;
         var position = hit.index;
         // Text that starts a table cell counts from the cell; the table's place tells more.
         if (position == 0 && hit.parent instanceof Cell) position = hit.parent.parent.storyOffset.index;
-        conArr.push([text, page.name, position, page.documentOffset]);
+        conArr.push([text, name, position, pageNumber(name) < 0 ? page.documentOffset : -1]);
     }
     conArr.sort(byPlace);
 }
