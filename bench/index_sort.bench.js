@@ -1,7 +1,8 @@
 'use strict';
 // Index sort benchmark: the sample book scaled to 20,000 hits of 5,000 distinct entries, its
-// Chinese entries sorted in reading and in stroke order by the index body's own comparisons,
-// against the same entries sorted by keys computed beforehand, in the same engine and run. Also
+// Chinese entries sorted in reading and in stroke order as the index body sorts them (each entry's
+// collation key computed in the sort), against the same entries sorted by keys computed
+// beforehand, in the same engine and run. Also
 // the comparisons per entry at 1,250, 2,500 and 5,000 entries.
 //   node --jitless bench/index_sort.bench.js [rounds]
 const { openBookIndex, READING, STROKES } = require('./index_book');
@@ -36,8 +37,8 @@ function main() {
       if (order('benchSortBody') !== order('benchSortKey')) throw new Error(`${name}: the baseline sorts differently`);
     }
 
-    console.log(`medians of ${ROUNDS} rounds, milliseconds for the 5,000 Chinese entries: body = sorted by the`);
-    console.log('body\'s comparison, key = by precomputed keys, ratio = body / key per round (its range in');
+    console.log(`medians of ${ROUNDS} rounds, milliseconds for the 5,000 Chinese entries: body = sorted as the`);
+    console.log('body sorts, key = by precomputed keys, ratio = body / key per round (its range in');
     console.log('brackets), keys = computing the keys once, rows = all index rows in that order (sortIndArr)');
     console.log('order       body ms    key ms     ratio   (range)        keys ms   rows ms');
     for (const [name, field, sort] of ORDERS) {
@@ -59,7 +60,7 @@ function main() {
         fixed(median(rows), 1));
     }
 
-    console.log('\nbody comparisons while sortByKey sorts the first n entries');
+    console.log('\nkey comparisons while the body sorts the first n entries');
     console.log('      n   reading  per entry  /(n log2 n)   strokes  per entry  /(n log2 n)');
     for (const n of SIZES) {
       let line = String(n).padStart(7);

@@ -165,23 +165,30 @@ function collationValue(key, i, field) {
     return entry ? entry[field] : -1;
 }
 
-// Compares keys character by character; a character without value ends its key, and a key
-// that ends first sorts first. Keys that end together with the same values compare equal, so
-// this is a consistent ordering for sort.
-function collate(a, b, field) {
+// A key's collation values as a string of character codes, up to the first character without
+// one (values are below 0xD800, so each is one code unit). Comparing two such strings compares
+// the keys character by character: a character without value ends its key, and a key that ends
+// first sorts first. Keys that end together with the same values compare equal, so this is a
+// consistent ordering for sort.
+function collationKey(key, field) {
+    var out = "";
     for (var i = 0; ; i++) {
-        var x = collationValue(a, i, field), y = collationValue(b, i, field);
-        if (x < 0 || y < 0) return x < 0 ? (y < 0 ? 0 : -1) : 1;
-        if (x != y) return x - y;
+        var value = collationValue(key, i, field);
+        if (value < 0) return out;
+        out += String.fromCharCode(value);
     }
 }
 
+function compareStrings(a, b) {
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
 function procompar(a, b) {
-    return collate(a, b, READING);
+    return compareStrings(collationKey(a, READING), collationKey(b, READING));
 }
 
 function strcompar(a, b) {
-    return collate(a, b, STROKES);
+    return compareStrings(collationKey(a, STROKES), collationKey(b, STROKES));
 }
 
 function byLocale(a, b) {
@@ -194,6 +201,17 @@ function sortByKey(entries, compare) {
     entries.sort(function (a, b) {
         return compare(a[1], b[1]) || a[3] - b[3];
     });
+}
+
+// The same in reading or stroke order (procompar, strcompar), each key's collation values looked
+// up once rather than in every comparison.
+function sortByCollation(entries, field) {
+    var keyed = [];
+    for (var i = 0; i < entries.length; i++) keyed.push([collationKey(entries[i][1], field), entries[i]]);
+    keyed.sort(function (a, b) {
+        return compareStrings(a[0], b[0]) || a[1][3] - b[1][3];
+    });
+    for (var k = 0; k < keyed.length; k++) entries[k] = keyed[k][1];
 }
 
 // Letter buckets: the first whose bound exceeds the reading position; beyond all of them, Z.
@@ -255,14 +273,14 @@ function readingRows(rows, entries) {
     for (var i = 0; i < entries.length; i++) buckets[bucketOf(entries[i][1])].push(entries[i]);
     for (var k = 0; k < buckets.length; k++) {
         if (buckets[k].length == 0) continue;
-        sortByKey(buckets[k], procompar);
+        sortByCollation(buckets[k], READING);
         rows.push(["[" + bucketLetter(k) + "]", ""]);
         addEntries(rows, buckets[k]);
     }
 }
 
 function strokeRows(rows, entries) {
-    sortByKey(entries, strcompar);
+    sortByCollation(entries, STROKES);
     var strokes = null;
     for (var i = 0; i < entries.length; i++) {
         var count = collationValue(entries[i][1], 0, STROKES);
