@@ -9,6 +9,7 @@ const os = require('os');
 const path = require('path');
 const { Session } = require('../../standin/session');
 const { sample } = require('./helpers');
+const { startServer, connect } = require('./stand_in_client');
 
 const CLI = path.join(__dirname, '..', '..', 'standin', 'cli.js');
 
@@ -62,6 +63,25 @@ test('run command: --cost writes one object of counts per script, in order', () 
     const costs = JSON.parse(fs.readFileSync(path.join(dir, 'cost.json'), 'utf8'));
     assert.deepEqual(costs.map((c) => [c.get, c.total]), [[2, 2], [0, 0]]);
   } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('script server: --cost keeps each request\'s counts with its undo name', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrix-cost-'));
+  const file = path.join(dir, 'cost.json');
+  const server = startServer(['--doc', sample('book'), '--cost', file]);
+  try {
+    const c = connect(await server.port);
+    assert.deepEqual(await c.call('app.documents.item(0).name', '目录'), { kind: 'string', value: '汉字与书籍.indd' });
+    assert.deepEqual(await c.call('1'), { kind: 'other' });
+    c.end();
+    assert.deepEqual(JSON.parse(fs.readFileSync(file, 'utf8')), [
+      { undo: '目录', total: 3, get: 2, set: 0, call: 0, lookup: 1, find: 0 },
+      { undo: '', total: 0, get: 0, set: 0, call: 0, lookup: 0, find: 0 },
+    ]);
+  } finally {
+    await server.stop();
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
