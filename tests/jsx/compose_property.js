@@ -9,6 +9,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const acorn = require('acorn');
 const { preprocess } = require('../../standin/es3');
+const { mulberry32 } = require('./helpers');
 
 // Scripts of each batch parsed whole; the others from where their bodies end.
 const WHOLE = 50;
@@ -20,15 +21,6 @@ const HOSTILE = ['"', "'", '\\', '\\"', '\\\\', '\r', '\n', '\r\n', '\u2028', '\
   '\uDFFF', '😀', '𠀀', '%s', '%d', '%%', '%.1f', '<<VER>>', '<<VER', '*/', '/*', '//', '|', '｜', ',', '，', '、', ':',
   ';', '");', "');", '+', '\t', '\u0000', '\u0004', '\uFEFF', ' ', '　', 'a', 'Z', '0', '9', '中', '字', '</script>', '${x}',
   'app.quit()', '\u200B', '\\u0022', '\\x22'];
-
-function mulberry32(seed) {
-  return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 // A text of 1 to 12 pieces (at times a single piece, which is where edges hide).
 function hostileText(random) {
@@ -114,4 +106,4 @@ function checkComposer(composer, { count, seed }) {
   return failures;
 }
 
-module.exports = { checkComposer, hostileText, mulberry32 };
+module.exports = { checkComposer, hostileText };
