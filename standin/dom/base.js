@@ -52,6 +52,17 @@ function metered(kind, fn) {
   }
 }
 
+// Runs script code that a DOM operation calls back (doScript): its own DOM operations count.
+function asScript(fn) {
+  const depth = meter.depth;
+  meter.depth = 0;
+  try {
+    return fn();
+  } finally {
+    meter.depth = depth;
+  }
+}
+
 function invalid() {
   fail('Object is invalid', 45);
 }
@@ -169,5 +180,5 @@ function applyProperties(obj, props) {
 
 module.exports = {
   TARGET, CLASSES, declare, make, wrapOnce, targetOf, expect, fail, invalid, realm, toArray,
-  fromArray, number, applyProperties, meter, metered, zeroCost,
+  fromArray, number, applyProperties, meter, metered, zeroCost, asScript,
 };

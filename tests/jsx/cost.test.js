@@ -40,6 +40,9 @@ test('each member access is one operation of its kind, nothing inside one is cou
     ['app.documents.item(0).pages.add().textFrames.add().contents = "x"; app.documents.item(0).isValid',
       { get: 4 + 1, lookup: 2, call: 2, set: 1 }],
     ['var a = [1, 2, 3]; a.length + a[0] + String(app.documents.length)', { get: 2 }],
+    // Script code that doScript runs makes its own round trips.
+    ['app.doScript(function () { return app.documents.length; }); app.doScript("app.documents.item(0).name")',
+      { call: 2, get: 2 + 2, lookup: 1 }],
   ];
   for (const [script, expected] of cases) {
     const full = { get: 0, set: 0, call: 0, lookup: 0, find: 0, ...expected };
