@@ -15,11 +15,14 @@ const SCALES = [1, 5, 21];
 
 // Each hit read once, as a lean run must: its text, its frames, their first one's page, the page's
 // name; the contents run also its place in the story.
-const LEAN = { contents: 5, index: 4 };
+// With column letters also its column's offset: the text's columns, the first one, its offset.
+const LEAN = { contents: 5, index: 4, 'index, column letters': 7 };
 
+const KEYWORDS = '活字,雕版,排版,校对,印刷,汉字,目录,索引';
 const RUNS = {
   contents: () => composeContents({}, [['pstyle', '2:章标题'], ['pstyle', '3:节标题'], ['pstyle', '4:小节标题']]),
-  index: () => composeIndex({ sort: 1 }, [['keywords', '活字,雕版,排版,校对,印刷,汉字,目录,索引']]),
+  index: () => composeIndex({ sort: 1 }, [['keywords', KEYWORDS]]),
+  'index, column letters': () => composeIndex({ sort: 1, column: 1 }, [['keywords', KEYWORDS]]),
 };
 
 // Cost and hit count of one run on a fresh copy of the book; the hit count is read after the run
@@ -28,7 +31,7 @@ function measure(name, times) {
   const book = scaledBook(times);
   const session = new Session({ doc: book, cost: true, console: () => {}, timeoutMs: 600000 });
   try {
-    if (name === 'index') {
+    if (name.startsWith('index')) {
       for (const chunk of sentChunks()) {
         const loaded = session.run(chunk);
         if (loaded.error) throw new Error('collation table: ' + loaded.error);
@@ -43,13 +46,13 @@ function measure(name, times) {
 }
 
 function main() {
-  console.log('run        pages   hits   DOM ops  per hit  per page   get   set  call  lookup  find');
+  console.log('run                   pages   hits   DOM ops  per hit  per page   get   set  call  lookup  find');
   for (const name of Object.keys(RUNS)) {
     const perHit = [];
     for (const times of SCALES) {
       const { pages, hits, cost } = measure(name, times);
       perHit.push(cost.total / hits);
-      console.log(name.padEnd(9) + String(pages).padStart(7) + String(hits).padStart(7) + String(cost.total).padStart(10) +
+      console.log(name.padEnd(21) + String(pages).padStart(7) + String(hits).padStart(7) + String(cost.total).padStart(10) +
         (cost.total / hits).toFixed(2).padStart(9) + (cost.total / pages).toFixed(2).padStart(10) +
         ['get', 'set', 'call', 'lookup', 'find'].map((k, i) => String(cost[k]).padStart(i === 3 ? 8 : i === 4 ? 6 : 6)).join(''));
     }

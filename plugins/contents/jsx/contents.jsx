@@ -122,12 +122,12 @@ function getcolor(c, m, y, k) {
 
 // ---- entries
 
-// A search hit as an entry: its cleaned text (n_delsym, n_limit) and the page it lies on;
-// null when it lies on no page or nothing of it is left.
+// A search hit as an entry: its cleaned text (n_delsym, n_limit), the frame it starts in and the
+// page that lies on; null when it lies on no page or nothing of it is left.
 function entryOf(hit) {
     var frames = hit.parentTextFrames;
     if (frames.length < 1) return null;
-    var page = frames[0].parentPage;
+    var frame = frames[0], page = frame.parentPage;
     if (page == null) return null;
     var text = hit.contents;
     if (typeof text != "string" || text == "") return null;
@@ -135,7 +135,7 @@ function entryOf(hit) {
     if (n_delsym > 0) text = text.replace(/[^\u4E00-\u9FA5A-Za-z0-9\uFF0C,]+/g, "");
     text = text.substr(0, n_limit);
     if (text == "") return null;
-    return {text: text, page: page};
+    return {text: text, page: page, frame: frame};
 }
 
 // Entries [text, page name, story position, page offset] in page order. Only pages without a

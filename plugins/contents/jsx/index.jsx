@@ -23,8 +23,9 @@ app.scriptPreferences.enableRedraw = false;
 app.scriptPreferences.userInteractionLevel = UserInteractionLevels.NEVER_INTERACT;
 
 // Entry map: indTexts holds the entry texts in the order they were first found, indPages their
-// page lists (marks joined by ","), keyed by "t" + text.
-var indTexts, indPages;
+// page lists (marks joined by ","), keyed by "t" + text. columnMaps: each frame's column map, keyed
+// by "f" + its id, made once per run however many hits the frame holds.
+var indTexts, indPages, columnMaps;
 
 function finishRun() {
     app.scriptPreferences.enableRedraw = savedPreferences[0];
@@ -48,6 +49,7 @@ function getIndex() {
 function emptyIndex() {
     indTexts = [];
     indPages = {};
+    columnMaps = {};
 }
 
 function addMark(text, mark) {
@@ -65,24 +67,31 @@ function getIndArr() {
         var hit = resultsArr[i];
         var entry = entryOf(hit);  // the contents body's
         if (entry == null) continue;
-        addMark(entry.text, n_column ? entry.page.name + getcolumn(hit) : entry.page.name);
+        addMark(entry.text, n_column ? entry.page.name + getcolumn(hit, entry.frame) : entry.page.name);
     }
 }
 
 // ---- column letters
 
-// "a" for the leftmost column, "b" for the next...; "0" for a column outside the map, "-" when
-// the column cannot be told.
-function getcolumn(hit) {
+// "a" for the leftmost column of the hit's frame, "b" for the next...; "0" for a column outside
+// the map, "-" when the column cannot be told.
+function getcolumn(hit, frame) {
     try {
-        var frame = hit.parentTextFrames[0];
         var offset = offsetKey(hit.textColumns[0]);
-        var map = n_autocol > 0 && frame.textFramePreferences.textColumnCount == 1 ? getfrmap(frame) : getcolmap(frame);
+        var map = columnMap(frame);
         if (!map.hasOwnProperty(offset)) return "0";
         return String.fromCharCode(97 + map[offset] % 26);
     } catch (e) {
         return "-";
     }
+}
+
+function columnMap(frame) {
+    var key = "f" + frame.id;
+    if (!columnMaps.hasOwnProperty(key)) {
+        columnMaps[key] = n_autocol > 0 && frame.textFramePreferences.textColumnCount == 1 ? getfrmap(frame) : getcolmap(frame);
+    }
+    return columnMaps[key];
 }
 
 function offsetKey(column) {
