@@ -39,10 +39,11 @@ function main() {
 
     console.log(`medians of ${ROUNDS} rounds, milliseconds for the 5,000 Chinese entries: body = sorted as the`);
     console.log('body sorts, key = by precomputed keys, ratio = body / key per round (its range in');
-    console.log('brackets), keys = computing the keys once, rows = all index rows in that order (sortIndArr)');
-    console.log('order       body ms    key ms     ratio   (range)        keys ms   rows ms');
+    console.log('brackets), keys = computing the keys once, with keys = body / (keys + key), rows = all index');
+    console.log('rows in that order (sortIndArr)');
+    console.log('order       body ms    key ms     ratio   (range)        keys ms  with keys   rows ms');
     for (const [name, field, sort] of ORDERS) {
-      const body = [], key = [], ratio = [], keys = [], rows = [];
+      const body = [], key = [], ratio = [], keys = [], withKeys = [], rows = [];
       for (let round = 0; round <= ROUNDS; round++) {
         const b = timed(book, `benchTake(5000); benchSortBody(${field});`);
         const k = timed(book, `benchTake(5000); benchSortKey(${field});`, 8);
@@ -53,11 +54,12 @@ function main() {
         key.push(k);
         ratio.push(b / k);
         keys.push(d);
+        withKeys.push(b / (d + k));
         rows.push(r);
       }
       console.log(name.padEnd(8) + fixed(median(body), 1) + fixed(median(key), 1) + fixed(median(ratio), 2) +
         `   (${Math.min(...ratio).toFixed(1)}-${Math.max(...ratio).toFixed(1)})`.padEnd(15) + fixed(median(keys), 1) +
-        fixed(median(rows), 1));
+        fixed(median(withKeys), 2).padStart(11) + fixed(median(rows), 1).padStart(10));
     }
 
     console.log('\nkey comparisons while the body sorts the first n entries');
