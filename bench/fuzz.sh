@@ -19,6 +19,7 @@ found=0
 for t in "${targets[@]}"; do
     work="$ROOT/out/fuzz/$t"
     mkdir -p "$work/corpus" "$work/crashes"
+    rm -f "$work/crashes/"*
     cp -n "$ROOT/tests/fuzz/corpus/$t/"* "$work/corpus/" 2>/dev/null
     "$build/tests/fuzz/${t}_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
         -artifact_prefix="$work/crashes/" "$work/corpus" >"$work/log.txt" 2>&1
