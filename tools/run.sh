@@ -28,6 +28,8 @@ source tools/standin-env.sh
 kx_wine_start "$flavour"
 sample="$KX_ROOT/standin/samples/book.json"
 [ -f "$sample" ] || sample=""
+# Headless, the demo prints what its runs cost inside InDesign: DOM operations per run.
+[ $headless = 1 ] && export KX_STANDIN_COST="$KX_ROOT/out/standin-cost.json"
 kx_standin_start "$sample"
 
 # The program runs from a copy of dist/, so its Kestrix.ini stays out of the build output.
@@ -49,16 +51,25 @@ else
     # The contents panel at work on the sample book: a table of contents of the chapter
     # headings (paragraph style 章标题, third in the list), then an index of a few terms; the
     # book's last page is printed after each run.
+    # The DOM operations of the last run the panel named for undo (its contents or index run).
+    dom_cost() {
+        node -e 'const runs = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).filter((r) => r.undo);
+            const c = runs[runs.length - 1];
+            console.log(`DOM operations of the ${process.argv[2]} run: ${c.total} (get ${c.get}, set ${c.set}, ` +
+                `call ${c.call}, lookup ${c.lookup}, find ${c.find})`);' "$KX_STANDIN_COST" "$1"
+    }
     contents_demo() {
         drive row 2
         drive panel-choose 11031 4 && drive panel-choose 11027 2 && drive panel-press 11010
         shot 07-contents-condition
         drive panel-press 11000 && shot 08-contents-confirm && drive panel-confirm
+        dom_cost contents
         echo "Table of contents:" && drive last-page
         drive panel-press 11008 && drive panel-choose 11026 1 && drive panel-choose 11031 2
         # Wine reads the arguments in the locale's encoding.
         LC_ALL=C.UTF-8 drive panel-text 11028 "活字,雕版,排版,校对" && drive panel-press 11010
         drive panel-press 11000 && drive panel-confirm && shot 09-contents-index
+        dom_cost index
         echo "Index:" && drive last-page
     }
     drive wait

@@ -1,6 +1,6 @@
 'use strict';
 // The application object `app` and its preferences.
-const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, number } = require('./base');
+const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, number, asScript } = require('./base');
 const { collection, makeCollection } = require('./collection');
 const { dom, attributeValue, findIn, changeIn } = require('./text');
 const { storyScopes } = require('./document');
@@ -126,8 +126,8 @@ function doScript(app, [script, language, withArguments]) {
     fail('Only JavaScript can be run by this application.', 30477);
   }
   const args = withArguments == null ? [] : Array.prototype.slice.call(withArguments);
-  if (typeof script === 'function') return script.apply(null, args);
-  if (typeof script === 'string') return app.engines.evaluate(script);
+  if (typeof script === 'function') return asScript(() => script.apply(null, args));
+  if (typeof script === 'string') return asScript(() => app.engines.evaluate(script));
   return fail('Invalid value for parameter "script" of method "doScript".', 30477);
 }
 
