@@ -1,0 +1,131 @@
+#include "book_text.h"
+
+#include <algorithm>
+
+#include "script_text.h"
+
+namespace kx::quellin {
+
+namespace {
+
+// The source lines, each followed by LF.
+std::u16string lfLines(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size() + 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+        out += text[i];
+    }
+    if (!out.empty() && out.back() != u'\n') out += u'\n';
+    return out;
+}
+
+// One pass of a replacement that looks at one character at a time: `step` gets the text and
+// a position, and returns how many characters it consumed (0: none, copy one) after appending
+// to `out` what replaces them.
+template <class Step>
+std::u16string pass(const std::u16string& text, Step step) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t used = step(text, i, out);
+        if (used) {
+            i += used;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+bool inRange(char16_t c, char16_t a, char16_t b) { return c >= a && c <= b; }
+bool upperOrDigit(char16_t c) { return inRange(c, u'A', u'Z') || inRange(c, u'0', u'9'); }
+// [a-zA-Z0-9-*.，,；;+”"]
+bool plainTagChar(char16_t c) {
+    return upperOrDigit(c) || inRange(c, u'a', u'z') || std::u16string_view(u"-*.，,；;+”\"").find(c) != std::u16string_view::npos;
+}
+// [A-Z0-9!！#]
+bool tagArgumentChar(char16_t c) { return upperOrDigit(c) || c == u'!' || c == u'！' || c == u'#'; }
+
+// A tag: `open`, one or more characters of `head`, then (when `sep` is set) `sep` and any number
+// of tag-argument characters, then `close`. Its length at `i`, 0 when none starts there.
+size_t tagAt(const std::u16string& t, size_t i, char16_t open, char16_t close, bool (*head)(char16_t), char16_t sep) {
+    if (t[i] != open) return 0;
+    size_t j = i + 1;
+    while (j < t.size() && head(t[j])) ++j;
+    if (j == i + 1) return 0;
+    if (sep) {
+        if (j == t.size() || t[j] != sep) return 0;
+        ++j;
+        while (j < t.size() && tagArgumentChar(t[j])) ++j;
+    }
+    return j < t.size() && t[j] == close ? j + 1 - i : 0;
+}
+
+}  // namespace
+
+std::u16string cleanBookText(std::u16string_view decoded) {
+    std::u16string t = lfLines(decoded);
+    t = pass(t, [](const std::u16string& s, size_t i, std::u16string& out) -> size_t {
+        if (s[i] == u'〓') return out += u'\u3000', 1;
+        return 0;
+    });
+    t = pass(t, [](const std::u16string& s, size_t i, std::u16string&) -> size_t {
+        return s[i] == u'〖' && i + 1 < s.size() && s[i + 1] == u'〗' ? 2 : 0;
+    });
+    t = pass(t, [](const std::u16string& s, size_t i, std::u16string& out) -> size_t {
+        const char16_t c = s[i];
+        if (inRange(c, u'Ａ', u'Ｚ') || inRange(c, u'ａ', u'ｚ') || inRange(c, u'０', u'９'))
+            return out += static_cast<char16_t>(c - 0xFEE0), 1;
+        return 0;
+    });
+    for (const auto& [open, close] : {std::pair{u'[', u']'}, std::pair{u'〖', u'〗'}}) {
+        const char16_t o = open, c = close;
+        t = pass(t, [&](const std::u16string& s, size_t i, std::u16string&) { return tagAt(s, i, o, c, plainTagChar, 0); });
+        for (char16_t sep : {u'(', u'（', u')', u'）'})
+            t = pass(t, [&](const std::u16string& s, size_t i, std::u16string&) { return tagAt(s, i, o, c, upperOrDigit, sep); });
+    }
+    for (char16_t escaped : {u'|', u'[', u']'}) {
+        t = pass(t, [&](const std::u16string& s, size_t i, std::u16string& out) -> size_t {
+            if (s[i] == u'\\' && i + 1 < s.size() && s[i + 1] == escaped) return out += escaped, 2;
+            return 0;
+        });
+    }
+    return t;
+}
+
+std::vector<std::u16string> bookChunks(std::u16string_view text, size_t size) {
+    std::u16string normal;
+    normal.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        normal += text[i] == u'\n' ? u'\r' : text[i];
+    }
+    std::vector<std::u16string> chunks;
+    for (size_t i = 0; i < normal.size();) {
+        size_t n = std::min(size, normal.size() - i);
+        const char16_t last = normal[i + n - 1];
+        if (n > 1 && i + n < normal.size() && last >= 0xD800 && last <= 0xDBFF) --n;
+        chunks.push_back(scriptText(std::u16string_view(normal).substr(i, n)));
+        i += n;
+    }
+    return chunks;
+}
+
+std::vector<ScriptRun> bookTransfer(std::u16string_view text, std::u16string_view body, std::u16string_view undoName) {
+    static constexpr std::u16string_view engine = u"#targetengine \"KestrixBook\"\n";
+    static constexpr size_t perRun = 100;
+    const std::vector<std::u16string> chunks = bookChunks(text);
+    std::vector<ScriptRun> runs;
+    if (chunks.empty()) return runs;
+    runs.push_back({std::u16string(engine) + u"var sd=[];\n", u""});
+    for (size_t i = 0; i < chunks.size(); i += perRun) {
+        ScriptRun push{std::u16string(engine), u""};
+        for (size_t k = i; k < chunks.size() && k < i + perRun; ++k) push.script += u"sd.push(\"" + chunks[k] + u"\");\n";
+        runs.push_back(std::move(push));
+    }
+    runs.push_back({std::u16string(engine) + std::u16string(body), std::u16string(undoName)});
+    return runs;
+}
+
+}  // namespace kx::quellin
