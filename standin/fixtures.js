@@ -19,6 +19,7 @@
 //     "paragraphs": [ { "style": "name or group/name", paragraph and character attributes,
 //                       "text": "..." | "runs": [ { "text", "characterStyle", attributes } | { "footnote": "text" } ],
 //                       "table": [ [ "cell", ... ], ... ] (anchored at the end of the paragraph) } ] } ],
+//   "activePage": 0,                                the page the document's window shows
 //   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" ] }
 // }
 // Attributes: pointSize, appliedFont, fontStyle, fillColor (swatch name), justification,
@@ -208,6 +209,10 @@ function buildDocument(app, spec) {
   loadStyles(doc, doc.paragraphRoot, 'paragraph', spec.paragraphStyles, doc.basicParagraph);
   loadStyles(doc, doc.characterRoot, 'character', spec.characterStyles, null);
   for (const s of spec.stories || []) loadStory(doc, s);
+  if (spec.activePage !== undefined) {
+    doc.window.page = doc.pages[spec.activePage];
+    if (!doc.window.page) throw new FixtureError('active page ' + spec.activePage + ' is missing');
+  }
   doc.changed();
   return doc;
 }

@@ -174,6 +174,7 @@ class Document {
     this.name = opts.name || 'Untitled-1';
     this.version = 0;
     this.selection = [];  // what is selected in the document's window
+    this.window = { doc: this, page: null };  // the document's layout window and the page it shows
     this.pageWidth = opts.pageWidth || 595.276;
     this.pageHeight = opts.pageHeight || 841.89;
     this.facingPages = !!opts.facingPages;
