@@ -112,20 +112,4 @@ std::vector<std::u16string> bookChunks(std::u16string_view text, size_t size) {
     return chunks;
 }
 
-std::vector<ScriptRun> bookTransfer(std::u16string_view text, std::u16string_view body, std::u16string_view undoName) {
-    static constexpr std::u16string_view engine = u"#targetengine \"KestrixBook\"\n";
-    static constexpr size_t perRun = 100;
-    const std::vector<std::u16string> chunks = bookChunks(text);
-    std::vector<ScriptRun> runs;
-    if (chunks.empty()) return runs;
-    runs.push_back({std::u16string(engine) + u"var sd=[];\n", u""});
-    for (size_t i = 0; i < chunks.size(); i += perRun) {
-        ScriptRun push{std::u16string(engine), u""};
-        for (size_t k = i; k < chunks.size() && k < i + perRun; ++k) push.script += u"sd.push(\"" + chunks[k] + u"\");\n";
-        runs.push_back(std::move(push));
-    }
-    runs.push_back({std::u16string(engine) + std::u16string(body), std::u16string(undoName)});
-    return runs;
-}
-
 }  // namespace kx::quellin

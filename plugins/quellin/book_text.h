@@ -1,5 +1,5 @@
-// Book-typesetting source text (.fbd): the clean text without typesetting tags, and its
-// transfer to InDesign in chunks through the persistent engine KestrixBook.
+// Book-typesetting source text (.fbd): the clean text without typesetting tags, and the
+// chunks it travels to InDesign in.
 #pragma once
 #include <string>
 #include <string_view>
@@ -17,13 +17,5 @@ std::u16string cleanBookText(std::u16string_view decoded);
 // chunks of at most `size` UTF-16 units, a surrogate pair never cut, each escaped for a
 // script literal.
 std::vector<std::u16string> bookChunks(std::u16string_view text, size_t size = 256);
-
-struct ScriptRun {
-    std::u16string script, undoName;
-};
-
-// The runs of 导入ID in order: reset `sd`, push the chunks (at most 100 a run), then `body`
-// under `undoName`. None for an empty text.
-std::vector<ScriptRun> bookTransfer(std::u16string_view text, std::u16string_view body, std::u16string_view undoName);
 
 }  // namespace kx::quellin

@@ -1,7 +1,5 @@
 #include "grep_catalogue.h"
 
-#include "script_text.h"
-
 namespace kx::quellin {
 
 namespace {
@@ -225,11 +223,6 @@ std::vector<GrepEntry> grepEntries(int category) {
 
 std::u16string_view grepDescription(const GrepEntry& entry, int language) {
     return entry.description[language >= 1 && language <= 3 ? language - 1 : 0];
-}
-
-std::u16string grepSendScript(std::u16string_view expression, std::u16string_view body) {
-    if (expression.empty()) return u"";
-    return u"var grepstr=\"" + scriptText(expression) + u"\";\n" + std::u16string(body);
 }
 
 }  // namespace kx::quellin

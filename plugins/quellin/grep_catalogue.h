@@ -24,8 +24,4 @@ std::vector<GrepEntry> grepEntries(int category);
 // The description of `entry` in `language` (1..3; another language reads Simplified Chinese).
 std::u16string_view grepDescription(const GrepEntry& entry, int language);
 
-// The script 表达式应用到ID sends for the edited expression: grepstr as a literal, then
-// `body`. Empty when the expression is empty (nothing is sent).
-std::u16string grepSendScript(std::u16string_view expression, std::u16string_view body);
-
 }  // namespace kx::quellin

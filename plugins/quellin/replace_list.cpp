@@ -1,7 +1,5 @@
 #include "replace_list.h"
 
-#include "script_text.h"
-
 namespace kx::quellin {
 
 namespace {
@@ -44,20 +42,6 @@ std::vector<ReplaceCommand> parseReplaceList(std::u16string_view text) {
         if (twoFields(line, c)) out.push_back(std::move(c));
     }
     return out;
-}
-
-std::u16string replaceScript(const std::vector<ReplaceCommand>& commands, const ReplaceOptions& o,
-                             std::u16string_view body) {
-    std::u16string s = fillFormat(u"var optype=%d;\nvar pr1=%d;\nvar pr2=%d;\nvar pr3=%d;\n",
-                                  {o.wholeDocument ? 1 : 0, o.hiddenLayers ? 1 : 0, o.masterPages ? 1 : 0,
-                                   o.footnotes ? 1 : 0});
-    s += u"\nvar repArr1=[];\nvar repArr2=[];\n";
-    for (const ReplaceCommand& c : commands) {
-        s += u"repArr1.push(\"" + scriptText(c.find) + u"\");\n";
-        s += u"repArr2.push(\"" + scriptText(c.replacement) + u"\");\n";
-    }
-    s += body;
-    return s;
 }
 
 ReplaceOutcome readReplaceResult(std::u16string_view result) {

@@ -23,11 +23,6 @@ struct ReplaceOptions {
     bool footnotes = false;
 };
 
-// The script 确定 sends: the option prefix, the two arrays (every text escaped for its
-// literal), then `body`.
-std::u16string replaceScript(const std::vector<ReplaceCommand>& commands, const ReplaceOptions& options,
-                             std::u16string_view body);
-
 // What the body returns: the number of changes and the find texts InDesign refused, or that
 // there was nothing to search (no document, or nothing selected).
 struct ReplaceOutcome {

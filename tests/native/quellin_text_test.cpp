@@ -8,6 +8,7 @@
 #include "ansi_iconv.h"
 #include "book_text.h"
 #include "grep_catalogue.h"
+#include "quellin_script.h"
 #include "replace_list.h"
 #include "text_decode.h"
 

@@ -20,6 +20,7 @@
 #include "book_text.h"
 #include "compose_tool_support.h"
 #include "grep_catalogue.h"
+#include "quellin_script.h"
 #include "replace_list.h"
 #include "text_decode.h"
 
