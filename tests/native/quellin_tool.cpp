@@ -18,7 +18,7 @@
 
 #include "ansi_iconv.h"
 #include "book_text.h"
-#include "compose_tool_support.h"
+#include "compose_args.h"
 #include "grep_catalogue.h"
 #include "quellin_script.h"
 #include "replace_list.h"
