@@ -10,6 +10,7 @@
 #include "grep_catalogue.h"
 #include "quellin_script.h"
 #include "replace_list.h"
+#include "rgb.h"
 #include "text_decode.h"
 
 using namespace kx::quellin;
@@ -169,4 +170,10 @@ TEST(GrepCatalogue, SendScript) {
     EXPECT_EQ(grepSendScript(u"\\\\", u"BODY"), u"var grepstr=\"\\\\\\\\\";\nBODY");
     EXPECT_EQ(grepSendScript(u"\"", u"BODY"), u"var grepstr=\"\\\"\";\nBODY");
     EXPECT_EQ(grepSendScript(u"", u"BODY"), u"");
+}
+
+TEST(RgbPicker, ColourValues) {
+    EXPECT_EQ(colourValue({0, 0, 0}), 0u);
+    EXPECT_EQ(colourValue(kRgbPresets[8].value), 255u + 256u * 100u);  // preset "9": 255, 100, 0
+    EXPECT_EQ(colourValue({1, 2, 3}), 1u + 2u * 256u + 3u * 65536u);
 }
