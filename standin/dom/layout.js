@@ -5,6 +5,7 @@ const { collection, makeCollection } = require('./collection');
 const { dom, textMembers, range, findIn, changeIn } = require('./text');
 const layout = require('../model/layout');
 const E = require('../model/enums');
+const { layerOf } = require('../model/layers');
 
 // ---- margins
 
@@ -63,8 +64,9 @@ dom.Page = declare('Page', {
   },
 });
 
+// A page's own frames: those of master spreads are not on it.
 function framesOnPage(p) {
-  return p.doc.frames.filter((f) => f.parentPage() === p);
+  return p.doc.frames.filter((f) => f.parentPage() === p && !f.story.master);
 }
 
 // Pages.add([at, reference, withProperties]) on a document's or a spread's pages.
@@ -234,6 +236,10 @@ dom.TextFrame = declare('TextFrame', {
     overflows: { get: (f) => layout.overflows(f) },
     parentPage: { get: (f) => wrapOnce(dom.Page, f.parentPage()) },
     parentStory: { get: (f) => wrapOnce(dom.Story, f.story) },
+    itemLayer: {
+      get: (f) => wrapOnce(dom.Layer, layerOf(f)),
+      set: (f, v) => { f.layer = expect(v, dom.Layer, 'itemLayer'); },
+    },
     id: { get: (f) => f.id },
     index: { get: (f) => f.doc.frames.filter((x) => x.spread === f.spread).indexOf(f) },
     name: { get: (f) => f.name, set: (f, v) => { f.name = String(v); } },
@@ -297,7 +303,8 @@ dom.TextFrames = collection('TextFrames', {
     let list;
     if (t.kind === 'page') list = framesOnPage(t.page);
     else if (t.kind === 'spread') list = t.spread.doc.frames.filter((f) => f.spread === t.spread);
-    else list = t.doc.frames;
+    else if (t.kind === 'list') list = t.frames();
+    else list = t.doc.frames.filter((f) => !f.story.master);
     return list.map((f) => wrapOnce(dom.TextFrame, f));
   },
   add: addFrame,

@@ -70,3 +70,27 @@ test('quotes, backslashes and line separators arrive as text', () => {
   assert.equal(r.result, '3');
   assert.equal(r.texts.split('|')[1], '另一篇");app.activeDocument.stories[1].contents="x";("\u2028\\');
 });
+
+test('hidden layers and master pages are searched only when asked', () => {
+  const fixture = {
+    layers: [{ name: '正文' }, { name: '批注', visible: false }],
+    masterSpreads: ['A-主页'],
+    stories: [
+      { frames: [{ page: 0 }], paragraphs: [{ text: '正文柳丁' }] },
+      { frames: [{ page: 0, bounds: [300, 40, 400, 300], layer: '批注' }], paragraphs: [{ text: '隐藏柳丁' }] },
+      { master: 'A-主页', frames: [{ page: 0, bounds: [10, 40, 30, 300] }], paragraphs: [{ text: '书眉柳丁' }] },
+    ],
+  };
+  const changed = (options) => {
+    const s = open(fixture);
+    try {
+      return [value(s, replaceScript('柳丁->橙子', { doc: 1, ...options })),
+        value(s, 'var d = app.activeDocument; [d.stories[1].contents, d.stories[2].contents, app.findChangeGrepOptions.includeHiddenLayers, app.findChangeGrepOptions.includeMasterPages].join("|")')];
+    } finally {
+      s.close();
+    }
+  };
+  assert.deepEqual(changed({}), ['1', '隐藏柳丁|书眉柳丁|false|false']);
+  assert.deepEqual(changed({ hidden: 1 }), ['2', '隐藏橙子|书眉柳丁|false|false']);
+  assert.deepEqual(changed({ master: 1 }), ['2', '隐藏柳丁|书眉橙子|false|false']);
+});
