@@ -252,6 +252,17 @@ dom.TextFrame = declare('TextFrame', {
     findGrep: (f, [reverse]) => findIn([frameRange(f)], f.doc.app, reverse),
     changeGrep: (f, [reverse]) => changeIn([frameRange(f)], f.doc.app, reverse),
     remove: (f) => f.doc.removeFrame(f),
+    // Only FRAME_TO_CONTENT: the frame keeps its top (vertical text: its right edge) and takes
+    // the depth of the lines its text fills (at least one).
+    fit(f, [option]) {
+      if (option !== E.FitOptions.FRAME_TO_CONTENT) fail('Only FitOptions.FRAME_TO_CONTENT is modelled.', 30477);
+      const g = f.columnGeometry();
+      const placed = layout.layoutOf(f.story).frames.get(f);
+      const used = Math.max(1, ...(placed ? placed.columns.map((c) => c.lines.length) : [1]));
+      const [t, l, b, r] = f.bounds;
+      const depth = used * g.lineHeight;
+      f.bounds = f.story.vertical ? [t, r - depth, b, r] : [t, l, t + depth, r];
+    },
   },
 });
 
@@ -271,6 +282,14 @@ dom.TextFramePreference = declare('TextFramePreference', {
         f.columnCount = n;
         f.grid = null;
         f.doc.changed();
+      },
+    },
+    // Stored for scripts; the stand-in's layout always fills a frame from its top.
+    verticalJustification: {
+      get: (f) => f.verticalJustification || E.VerticalJustification.TOP_ALIGN,
+      set(f, v) {
+        if (!Object.values(E.VerticalJustification).includes(v)) fail('Invalid enumeration value for verticalJustification.', 30477);
+        f.verticalJustification = v;
       },
     },
     textColumnGutter: {
