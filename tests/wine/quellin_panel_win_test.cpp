@@ -192,8 +192,10 @@ TEST_F(QuellinPanel, BookFileOpensCopiesAndIsPlacedAtTheInsertionPoint) {
     press(sub, kCopy);
     EXPECT_EQ(copied, L"文本内容已经复制到剪贴板");
     ASSERT_TRUE(OpenClipboard(nullptr));
-    const auto* clip = static_cast<const wchar_t*>(GetClipboardData(CF_UNICODETEXT));
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto* clip = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
     EXPECT_EQ(std::wstring(clip ? clip : L""), L"第一章\r\n正文AB12\u3000[注]\r\n");
+    if (clip) GlobalUnlock(data);
     CloseClipboard();
     test::saveScreenshot("quellin_book");
     press(sub, kTransfer);
