@@ -4,6 +4,7 @@
 // implementation would) and `perl -CSD -pe`. The scanner also does the character replacements
 // the baselines leave out. Prints milliseconds, MB/s and the ratios.
 //   build/native/tests/native/book_text_bench [MB ...]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,12 +49,17 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The median of three runs: the scanner's runs are short enough for a busy machine to show.
 double timeScanner(const std::u16string& text) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::u16string clean = kx::quellin::cleanBookText(text);
-    const double ms = msSince(start);
-    if (clean.size() > text.size()) std::abort();
-    return ms;
+    double ms[3];
+    for (double& m : ms) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::u16string clean = kx::quellin::cleanBookText(text);
+        m = msSince(start);
+        if (clean.size() > text.size()) std::abort();
+    }
+    std::sort(ms, ms + 3);
+    return ms[1];
 }
 
 double timeRegex(const std::u16string& text) {

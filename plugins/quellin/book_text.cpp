@@ -20,21 +20,26 @@ std::u16string lfLines(std::u16string_view text) {
     return out;
 }
 
-// One pass of a replacement that looks at one character at a time: `step` gets the text and
-// a position, and returns how many characters it consumed (0: none, copy one) after appending
-// to `out` what replaces them.
-template <class Step>
-std::u16string pass(const std::u16string& text, Step step) {
+// One pass of a replacement: `step` is asked only where `trigger` holds for the character, and
+// returns how many characters it consumed (0: none) after appending to `out` what replaces
+// them; everything else is copied as it stands.
+template <class Trigger, class Step>
+std::u16string pass(const std::u16string& text, Trigger trigger, Step step) {
     std::u16string out;
     out.reserve(text.size());
+    size_t copied = 0;
     for (size_t i = 0; i < text.size();) {
-        const size_t used = step(text, i, out);
-        if (used) {
-            i += used;
-        } else {
-            out += text[i++];
+        if (!trigger(text[i])) {
+            ++i;
+            continue;
         }
+        out.append(text, copied, i - copied);
+        const size_t used = step(text, i, out);
+        copied = i;
+        i += used ? used : 1;
+        if (used) copied = i;
     }
+    out.append(text, copied, std::u16string::npos);
     return out;
 }
 
@@ -66,29 +71,30 @@ size_t tagAt(const std::u16string& t, size_t i, char16_t open, char16_t close, b
 
 std::u16string cleanBookText(std::u16string_view decoded) {
     std::u16string t = lfLines(decoded);
-    t = pass(t, [](const std::u16string& s, size_t i, std::u16string& out) -> size_t {
-        if (s[i] == u'〓') return out += u'\u3000', 1;
-        return 0;
+    auto is = [](char16_t wanted) { return [wanted](char16_t c) { return c == wanted; }; };
+    t = pass(t, is(u'〓'), [](const std::u16string&, size_t, std::u16string& out) -> size_t {
+        out += u'\u3000';
+        return 1;
     });
-    t = pass(t, [](const std::u16string& s, size_t i, std::u16string&) -> size_t {
-        return s[i] == u'〖' && i + 1 < s.size() && s[i + 1] == u'〗' ? 2 : 0;
+    t = pass(t, is(u'〖'), [](const std::u16string& s, size_t i, std::u16string&) -> size_t {
+        return i + 1 < s.size() && s[i + 1] == u'〗' ? 2 : 0;
     });
-    t = pass(t, [](const std::u16string& s, size_t i, std::u16string& out) -> size_t {
-        const char16_t c = s[i];
-        if (inRange(c, u'Ａ', u'Ｚ') || inRange(c, u'ａ', u'ｚ') || inRange(c, u'０', u'９'))
-            return out += static_cast<char16_t>(c - 0xFEE0), 1;
-        return 0;
+    auto fullWidth = [](char16_t c) { return inRange(c, u'Ａ', u'Ｚ') || inRange(c, u'ａ', u'ｚ') || inRange(c, u'０', u'９'); };
+    t = pass(t, fullWidth, [](const std::u16string& s, size_t i, std::u16string& out) -> size_t {
+        out += static_cast<char16_t>(s[i] - 0xFEE0);
+        return 1;
     });
     for (const auto& [open, close] : {std::pair{u'[', u']'}, std::pair{u'〖', u'〗'}}) {
         const char16_t o = open, c = close;
-        t = pass(t, [&](const std::u16string& s, size_t i, std::u16string&) { return tagAt(s, i, o, c, plainTagChar, 0); });
+        t = pass(t, is(o), [&](const std::u16string& s, size_t i, std::u16string&) { return tagAt(s, i, o, c, plainTagChar, 0); });
         for (char16_t sep : {u'(', u'（', u')', u'）'})
-            t = pass(t, [&](const std::u16string& s, size_t i, std::u16string&) { return tagAt(s, i, o, c, upperOrDigit, sep); });
+            t = pass(t, is(o), [&](const std::u16string& s, size_t i, std::u16string&) { return tagAt(s, i, o, c, upperOrDigit, sep); });
     }
     for (char16_t escaped : {u'|', u'[', u']'}) {
-        t = pass(t, [&](const std::u16string& s, size_t i, std::u16string& out) -> size_t {
-            if (s[i] == u'\\' && i + 1 < s.size() && s[i + 1] == escaped) return out += escaped, 2;
-            return 0;
+        t = pass(t, is(u'\\'), [&](const std::u16string& s, size_t i, std::u16string& out) -> size_t {
+            if (i + 1 == s.size() || s[i + 1] != escaped) return 0;
+            out += escaped;
+            return 2;
         });
     }
     return t;
