@@ -43,6 +43,7 @@ TEST_F(FramePanel, RgbPickerPresetNineGivesItsColourOnOk) {
         press(dlg, IDC_SWATCH_9);
         shown = shownValues(dlg);
         preview = previewCentre(dlg);
+        test::pump(100);  // painted before the picture is taken
         test::saveScreenshot("quellin_rgb_picker");
         press(dlg, IDOK);
     });
