@@ -74,3 +74,15 @@ test('a long text travels in runs of a hundred chunks and arrives whole', () => 
     s.close();
   }
 });
+
+test('the tool tells a file it cannot open from one with invalid bytes, and prints nothing then', () => {
+  const missing = tool(['book', '/nonexistent/book.fbd']);
+  assert.equal(missing.status, 1);
+  assert.equal(missing.stdout, '');
+  withFile(Buffer.from([0x61, 0x62, 0xd5, 0xfd, 0xce]), (file) => {  // GBK cut after 正
+    const cut = tool(['book', file]);
+    assert.equal(cut.status, 2);
+    assert.equal(cut.stdout, '');
+    assert.match(cut.stderr, /offset 4/);
+  });
+});
