@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {5, 10, 20};
+    // One run ahead of the table, so that the first size does not carry the heap's growth.
+    kx::quellin::cleanBookText(bookText(static_cast<size_t>(sizes.back()) << 20));
     std::printf("%6s %12s %12s %12s %10s %10s %10s %10s\n", "MB", "scanner ms", "wregex ms", "perl ms", "scan MB/s",
                 "wregex/x", "perl/x", "regex MB/s");
     for (int mb : sizes) {
