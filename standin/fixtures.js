@@ -19,6 +19,10 @@
 //     "paragraphs": [ { "style": "name or group/name", paragraph and character attributes,
 //                       "text": "..." | "runs": [ { "text", "characterStyle", attributes } | { "footnote": "text" } ],
 //                       "table": [ [ "cell", ... ], ... ] (anchored at the end of the paragraph) } ] } ],
+//   "activePage": 0,                                the page the document's window shows
+//   "layers": [ { "name", "visible": true, "locked": false } ],   front to back (default: "Layer 1")
+//   "masterSpreads": [ "A-Master" ],
+//   stories may name "master": "A-Master" (their text is on that master spread) and frames "layer": "name"
 //   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" ] }
 // }
 // Attributes: pointSize, appliedFont, fontStyle, fillColor (swatch name), justification,
@@ -31,6 +35,7 @@ const { Style, StyleGroup, Swatch } = require('./model/styles');
 const { Table, Footnote } = require('./model/story');
 const { freezeRecord, TABLE_ANCHOR, FOOTNOTE_MARK } = require('./model/flow');
 const { isCharacterAttribute, isParagraphAttribute } = require('./model/attributes');
+const { Layer, MasterSpread, layersOf, masterSpreadsOf } = require('./model/layers');
 
 const ENUM_OF = { justification: E.Justification, spanColumnType: E.SpanColumnTypeOptions, pageNumberStyle: E.PageNumberStyle };
 
@@ -124,6 +129,10 @@ function loadFrames(doc, specs) {
       if (spec.charsPerLine !== undefined) f.grid = { charsPerLine: spec.charsPerLine, linesPerColumn: spec.linesPerColumn };
       f.name = spec.name || '';
       f.label = spec.label || '';
+      if (spec.layer !== undefined) {
+        f.layer = layersOf(doc).find((l) => l.name === spec.layer);
+        if (!f.layer) throw new FixtureError('unknown layer ' + spec.layer);
+      }
       if (frames.length) doc.thread(frames[frames.length - 1], f);
       frames.push(f);
     }
@@ -147,6 +156,10 @@ function loadStory(doc, spec) {
   const frames = loadFrames(doc, spec.frames || []);
   if (!frames.length) throw new FixtureError('a story needs a frame');
   const story = frames[0].story;
+  if (spec.master !== undefined) {
+    story.master = masterSpreadsOf(doc).find((m) => m.name === spec.master);
+    if (!story.master) throw new FixtureError('unknown master spread ' + spec.master);
+  }
   const flow = story.flow;
   const paragraphs = spec.paragraphs || [];
   paragraphs.forEach((p, i) => {
@@ -207,7 +220,13 @@ function buildDocument(app, spec) {
   loadSections(doc, spec.sections);
   loadStyles(doc, doc.paragraphRoot, 'paragraph', spec.paragraphStyles, doc.basicParagraph);
   loadStyles(doc, doc.characterRoot, 'character', spec.characterStyles, null);
+  if (spec.layers) doc.layers = spec.layers.map((l) => new Layer(doc, l.name, l));
+  if (spec.masterSpreads) doc.masterSpreads = spec.masterSpreads.map((name) => new MasterSpread(doc, name));
   for (const s of spec.stories || []) loadStory(doc, s);
+  if (spec.activePage !== undefined) {
+    doc.window.page = doc.pages[spec.activePage];
+    if (!doc.window.page) throw new FixtureError('active page ' + spec.activePage + ' is missing');
+  }
   doc.changed();
   return doc;
 }

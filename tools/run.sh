@@ -72,6 +72,22 @@ else
         dom_cost index
         echo "Index:" && drive last-page
     }
+    # The text tools on the same book: the sample replacement list over the whole document,
+    # the GREP catalogue's practical expressions with one chosen, and a generated book source
+    # file opened, cleaned and placed as a new story.
+    quellin_demo() {
+        drive row 3
+        drive panel-press 11000 && drive panel-click 11074 && shot 10-quellin-replace
+        drive panel-press 11000 && drive panel-confirm
+        echo "After the sample replacement list:" && drive last-page
+        drive panel-back && drive panel-press 11019 && drive panel-choose 11026 14
+        drive panel-entry 11079 3 && shot 11-quellin-grep
+        printf '[BT1]第九章　附录\r\n〖HT5"〗活字ＡＢ１２〓排版\\[注\\]\r\n[FK(W!]校对\r\n' > "$app/demo.fbd"
+        drive panel-back && drive panel-press 11021 && drive panel-press 11006
+        drive answer-open "Z:$(printf '%s' "$app/demo.fbd" | tr '/' '\\')" && shot 12-quellin-book
+        drive panel-press 11000 && sleep 2
+        echo "Imported book text:" && drive last-story
+    }
     drive wait
     shot 01-toolbar
     drive row 1 && shot 02-morvex-panel
@@ -80,6 +96,7 @@ else
     drive click 1003 && shot 05-collapsed
     drive click 1003 && shot 06-expanded
     contents_demo || echo "The contents demo did not finish."
+    quellin_demo || echo "The text tools demo did not finish."
     drive close
     wait $program || true
     echo "Screenshots: $shots"

@@ -6,6 +6,7 @@
 #include "plugin_module_win.h"
 #include "runs_win.h"
 
+using namespace kx;
 using namespace kx::contents;
 
 namespace {

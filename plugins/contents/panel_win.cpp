@@ -10,6 +10,7 @@
 #include "runs_win.h"
 #include "skin_paint_win.h"
 
+using namespace kx;
 using namespace kx::contents;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "plugin_ids.h"
 #include "plugin_module_win.h"
 
+using namespace kx;
 using namespace kx::contents;
 
 namespace {

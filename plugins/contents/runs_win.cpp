@@ -7,6 +7,7 @@
 #include "plugin_ids.h"
 #include "plugin_module_win.h"
 #include "plugin_state.h"
+#include "script_resource_win.h"
 
 namespace kx::contents {
 
@@ -23,17 +24,6 @@ std::u16string sendWithCollation(const ScriptCall& call) {
                             scriptResource, call);
 }
 }  // namespace
-
-std::u16string scriptResource(int id) {
-    HRSRC found = FindResourceW(pluginModule(), MAKEINTRESOURCEW(id), RT_RCDATA);
-    HGLOBAL loaded = found ? LoadResource(pluginModule(), found) : nullptr;
-    const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-    int size = bytes ? static_cast<int>(SizeofResource(pluginModule(), found)) : 0;
-    int length = size ? MultiByteToWideChar(CP_UTF8, 0, bytes, size, nullptr, 0) : 0;
-    std::u16string out(static_cast<size_t>(length), u'\0');
-    if (length) MultiByteToWideChar(CP_UTF8, 0, bytes, size, reinterpret_cast<wchar_t*>(out.data()), length);
-    return out;
-}
 
 void sendContentsRun(const Parameters& p, const std::vector<std::u16string>& codes) {
     const ScriptCall call = contentsRun(scriptResource(IDR_CONTENTS_JSX), p, codes, toU16(text(21)));

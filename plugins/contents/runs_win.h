@@ -9,9 +9,6 @@
 
 namespace kx::contents {
 
-// RCDATA resource `id` of the plug-in (UTF-8) as text; "" when there is none.
-std::u16string scriptResource(int id);
-
 // `codes` are the panel's condition codes. The runner's result is not used.
 void sendContentsRun(const Parameters& p, const std::vector<std::u16string>& codes);
 void sendIndexRun(const Parameters& p, const std::vector<std::u16string>& codes);

@@ -9,6 +9,9 @@
 #define IDC_PANEL_STRIP 11024
 #define IDC_PANEL_TITLE 11025
 
+// A sub-panel's cancel button: back to the grid.
+#define IDC_SUB_PANEL_CANCEL 11005
+
 // Template 8246, the CMYK colour picker (the K value edit is the plug-in's IDC_COLOR_K_VALUE).
 #define IDD_COLOR 8246
 #define IDC_COLOR_C_SLIDER 8052

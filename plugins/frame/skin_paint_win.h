@@ -12,6 +12,10 @@ void stretchBitmap(HDC dc, const RECT& to, int bitmapId);
 // caption centred in the skin text colour, one pixel right and down while pressed.
 void drawSkinButton(const DRAWITEMSTRUCT& item, int skin);
 
+// A feature button of a plug-in's grid: the skin's button picture (the pressed one while
+// pressed), icon bitmap `iconId` as a light silhouette and the caption (icon_button.h).
+void drawIconButton(const DRAWITEMSTRUCT& item, int skin, int iconId);
+
 // A flat panel button: light face, grey while pressed, black caption centred on one line.
 void drawFlatButton(const DRAWITEMSTRUCT& item);
 

@@ -41,9 +41,11 @@ INT_PTR skinnedDlg::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
         if (item.CtlType != ODT_BUTTON) break;
-        kx::drawSkinButton(item, kx::plugin().skin());
+        drawButton(item);
         return TRUE;
     }
     }
     return FALSE;
 }
+
+void skinnedDlg::drawButton(const DRAWITEMSTRUCT& item) { kx::drawSkinButton(item, kx::plugin().skin()); }

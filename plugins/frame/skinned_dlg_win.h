@@ -1,5 +1,6 @@
 // A child dialog of the plug-in in the panel's skin: skin background, light labels and check
-// boxes, push buttons drawn with the skin's button pictures and a light caption.
+// boxes (their visual theme off), owner-drawn push buttons drawn with the skin's button pictures
+// and a light caption (a subclass may draw them otherwise).
 #pragma once
 #include "dialog_win.h"
 #include "skin_paint_win.h"
@@ -10,6 +11,8 @@ protected:
     virtual void onInitDialog() {}
     // Messages for the dialog itself; what it leaves (returns FALSE for) gets the skin's handling.
     virtual INT_PTR onDialogMessage(UINT, WPARAM, LPARAM) { return FALSE; }
+    // Draws one owner-drawn push button.
+    virtual void drawButton(const DRAWITEMSTRUCT& item);
 
 private:
     INT_PTR onMessage(UINT msg, WPARAM wp, LPARAM lp) final;

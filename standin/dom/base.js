@@ -111,6 +111,20 @@ function declare(name, { base = null, props = {}, methods = {}, valid, hasIsVali
     });
   }
   if (!base) {
+    // As in InDesign, a DOM object owns its properties (not its methods), though here they live
+    // on the class.
+    Object.defineProperty(proto, 'hasOwnProperty', {
+      configurable: true,
+      writable: true,
+      value: function hasOwnProperty(name) {
+        const key = String(name);
+        for (let p = Object.getPrototypeOf(this); p && p !== Object.prototype; p = Object.getPrototypeOf(p)) {
+          const d = Object.getOwnPropertyDescriptor(p, key);
+          if (d) return typeof d.get === 'function';
+        }
+        return Object.prototype.hasOwnProperty.call(this, key);
+      },
+    });
     Object.defineProperty(proto, 'toString', {
       configurable: true,
       writable: true,

@@ -7,11 +7,15 @@ const { marginsOf } = require('./layout');
 const { allStyles } = require('./styles');
 const { Document: DocumentModel } = require('../model/document');
 const E = require('../model/enums');
+const { searchedInDocument } = require('../model/layers');
 
+// The whole document as Find/Change searches it under the application's options.
 function storyScopes(doc) {
-  const withNotes = doc.app.findChangeGrepOptions.includeFootnotes;
+  const options = doc.app.findChangeGrepOptions;
+  const withNotes = options.includeFootnotes;
   const out = [];
   for (const story of doc.stories) {
+    if (!searchedInDocument(story, options)) continue;
     for (const f of story.flows({ footnotes: withNotes })) out.push(range(f, 0, f.length));
   }
   return out;
@@ -77,6 +81,8 @@ dom.Document = declare('Document', {
     paragraphStyleGroups: { get: (d) => makeCollection(dom.ParagraphStyleGroups, d.paragraphRoot) },
     characterStyleGroups: { get: (d) => makeCollection(dom.CharacterStyleGroups, d.characterRoot) },
     swatches: { get: (d) => makeCollection(dom.Swatches, d) },
+    layers: { get: (d) => makeCollection(dom.Layers, d) },
+    masterSpreads: { get: (d) => makeCollection(dom.MasterSpreads, d) },
     colors: { get: (d) => makeCollection(dom.Colors, d) },
     fonts: { get: (d) => makeCollection(dom.Fonts, d) },
     marginPreferences: { get: (d) => marginsOf({ margins: d.margins, removed: false }, d) },

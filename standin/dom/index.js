@@ -5,6 +5,7 @@ require('./text');
 require('./table');
 require('./styles');
 require('./layout');
+require('./layers');
 require('./document');
 require('./app');
 const { CLASSES } = require('./base');

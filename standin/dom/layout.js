@@ -5,6 +5,7 @@ const { collection, makeCollection } = require('./collection');
 const { dom, textMembers, range, findIn, changeIn } = require('./text');
 const layout = require('../model/layout');
 const E = require('../model/enums');
+const { layerOf } = require('../model/layers');
 
 // ---- margins
 
@@ -63,8 +64,9 @@ dom.Page = declare('Page', {
   },
 });
 
+// A page's own frames: those of master spreads are not on it.
 function framesOnPage(p) {
-  return p.doc.frames.filter((f) => f.parentPage() === p);
+  return p.doc.frames.filter((f) => f.parentPage() === p && !f.story.master);
 }
 
 // Pages.add([at, reference, withProperties]) on a document's or a spread's pages.
@@ -234,6 +236,10 @@ dom.TextFrame = declare('TextFrame', {
     overflows: { get: (f) => layout.overflows(f) },
     parentPage: { get: (f) => wrapOnce(dom.Page, f.parentPage()) },
     parentStory: { get: (f) => wrapOnce(dom.Story, f.story) },
+    itemLayer: {
+      get: (f) => wrapOnce(dom.Layer, layerOf(f)),
+      set: (f, v) => { f.layer = expect(v, dom.Layer, 'itemLayer'); },
+    },
     id: { get: (f) => f.id },
     index: { get: (f) => f.doc.frames.filter((x) => x.spread === f.spread).indexOf(f) },
     name: { get: (f) => f.name, set: (f, v) => { f.name = String(v); } },
@@ -246,6 +252,17 @@ dom.TextFrame = declare('TextFrame', {
     findGrep: (f, [reverse]) => findIn([frameRange(f)], f.doc.app, reverse),
     changeGrep: (f, [reverse]) => changeIn([frameRange(f)], f.doc.app, reverse),
     remove: (f) => f.doc.removeFrame(f),
+    // Only FRAME_TO_CONTENT: the frame keeps its top (vertical text: its right edge) and takes
+    // the depth of the lines its text fills (at least one).
+    fit(f, [option]) {
+      if (option !== E.FitOptions.FRAME_TO_CONTENT) fail('Only FitOptions.FRAME_TO_CONTENT is modelled.', 30477);
+      const g = f.columnGeometry();
+      const placed = layout.layoutOf(f.story).frames.get(f);
+      const used = Math.max(1, ...(placed ? placed.columns.map((c) => c.lines.length) : [1]));
+      const [t, l, b, r] = f.bounds;
+      const depth = used * g.lineHeight;
+      f.bounds = f.story.vertical ? [t, r - depth, b, r] : [t, l, t + depth, r];
+    },
   },
 });
 
@@ -265,6 +282,14 @@ dom.TextFramePreference = declare('TextFramePreference', {
         f.columnCount = n;
         f.grid = null;
         f.doc.changed();
+      },
+    },
+    // Stored for scripts; the stand-in's layout always fills a frame from its top.
+    verticalJustification: {
+      get: (f) => f.verticalJustification || E.VerticalJustification.TOP_ALIGN,
+      set(f, v) {
+        if (!Object.values(E.VerticalJustification).includes(v)) fail('Invalid enumeration value for verticalJustification.', 30477);
+        f.verticalJustification = v;
       },
     },
     textColumnGutter: {
@@ -297,7 +322,8 @@ dom.TextFrames = collection('TextFrames', {
     let list;
     if (t.kind === 'page') list = framesOnPage(t.page);
     else if (t.kind === 'spread') list = t.spread.doc.frames.filter((f) => f.spread === t.spread);
-    else list = t.doc.frames;
+    else if (t.kind === 'list') list = t.frames();
+    else list = t.doc.frames.filter((f) => !f.story.master);
     return list.map((f) => wrapOnce(dom.TextFrame, f));
   },
   add: addFrame,

@@ -37,6 +37,9 @@ module.exports = {
     FAST_ENTIRE_SCRIPT: 1699964501,
     SCRIPT_REQUEST: 1699967573,
   },
+  FitOptions: {
+    FRAME_TO_CONTENT: 1718906723,
+  },
   LocationOptions: {
     AFTER: 1634104421,
     AT_BEGINNING: 1650945639,
@@ -159,5 +162,16 @@ module.exports = {
     LEFT_HAND: 1818653800,
     RIGHT_HAND: 1919382632,
     SINGLE_SIDED: 1970496888,
+  },
+  StoryHorizontalOrVertical: {
+    HORIZONTAL: 1752134266,
+    UNKNOWN: 1433299822,
+    VERTICAL: 1986359924,
+  },
+  VerticalJustification: {
+    BOTTOM_ALIGN: 1651471469,
+    CENTER_ALIGN: 1667591796,
+    JUSTIFY_ALIGN: 1785951334,
+    TOP_ALIGN: 1953460256,
   },
 };

@@ -41,6 +41,10 @@ HOST_BITMAPS = {  # id: (width, height)
 }
 FRAME_BITMAPS = _ids(range(11001, 11011), (11012, 11014, 11015, 11016),
                      range(11022, 11028), range(11029, 11033))
+GRID_ICONS = {  # the feature buttons' icons and the fallback 11033
+    "morvex": (11033, 11034, 11035, *range(11039, 11057)),
+    "quellin": (11033, 11034, 11035, *range(11039, 11053), *range(11104, 11108)),
+}
 PLUGINS = {  # busy frames in order, completion sound, second sound
     "contents": (range(11088, 11093), 11095, 11094),
     "morvex": (range(11085, 11090), 11084, 11083),
@@ -127,6 +131,16 @@ class Artwork(unittest.TestCase):
                 self.assertEqual(set(colours), {(0, 0, 0), (255, 255, 255)})
                 self.assertGreater(colours.count((0, 0, 0)), 30)  # a glyph, not a speck
 
+    def test_grid_icons_are_pure_black_glyphs_on_white(self):
+        for name, ids in GRID_ICONS.items():
+            self.assertEqual(len(ids), 21)  # twenty buttons and the fallback
+            for rid in ids:
+                with self.subTest(plugin=name, id=rid):
+                    *_, rows = read_bmp(self.path(name, rid, "bmp"))
+                    colours = [p for row in rows for p in row]
+                    self.assertEqual(set(colours), {(0, 0, 0), (255, 255, 255)})
+                    self.assertGreater(colours.count((0, 0, 0)), 30)
+
     def test_toolbar_buttons_blend_into_their_skin(self):
         for ids in HEAD_AND_BOTTOM:
             for skin, rid in enumerate(ids):
@@ -138,7 +152,8 @@ class Artwork(unittest.TestCase):
     def test_plugin_sets(self):
         for name, (busy, done, short) in PLUGINS.items():
             entries = self.rc_entries(name)
-            self.assertEqual(set(entries), set(FRAME_BITMAPS) | set(busy) | {done, short})
+            icons = set(GRID_ICONS.get(name, ()))
+            self.assertEqual(set(entries), set(FRAME_BITMAPS) | set(busy) | {done, short} | icons)
             self.assert_bitmaps(name, {rid: read_bmp(self.path(name, rid, "bmp"))[:2]
                                        for rid in FRAME_BITMAPS})
             frames = [read_bmp(self.path(name, rid, "bmp"))[3] for rid in busy]

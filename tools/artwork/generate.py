@@ -5,7 +5,7 @@
 
 SET is "host" (toolbar bitmaps, about picture, guide banner, program icon 128) or a plug-in,
 "contents", "morvex" or "quellin" (panel-frame bitmaps of every skin, the plug-in's busy
-frames and its two sounds). Files go to OUTDIR as <id>.bmp, <id>.ico, <id>.wav; the same
+frames and its two sounds; morvex and quellin also their grid icons). Files go to OUTDIR as <id>.bmp, <id>.ico, <id>.wav; the same
 inputs always give the same bytes. --sheet also writes a contact sheet at 4x zoom.
 """
 import argparse
@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import frame  # noqa: E402
+import grid_icons  # noqa: E402
 import ico  # noqa: E402
 import sheet  # noqa: E402
 import sounds  # noqa: E402
@@ -43,6 +44,7 @@ def resources(name):
         sound_files = {}
     else:
         bitmaps = frame.plugin_bitmaps(name)
+        bitmaps.update(grid_icons.grid_icons(name))
         sound_files = sounds.plugin_sounds(name)
     out += [(rid, "BITMAP", "bmp", bmp_bytes(img), img) for rid, img in bitmaps.items()]
     out += [(rid, "WAVE", "wav", data, None) for rid, data in sound_files.items()]

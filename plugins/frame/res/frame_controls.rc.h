@@ -10,3 +10,8 @@
     CONTROL "2", IDC_PANEL_TWO, "Button", BS_OWNERDRAW | NOT WS_VISIBLE, 132, 2, 11, 13 \
     CONTROL "X", IDC_PANEL_CLOSE, "Button", BS_OWNERDRAW, 146, 2, 11, 13 \
     CONTROL "", IDC_BUSY_STRIP, "Static", SS_LEFT | NOT WS_VISIBLE, KX_BUSY_STRIP_PLACE
+
+// A feature button of a grid panel (74 x 19, drawn by gridPanel), and a sub-panel's template
+// (a child dialog that takes the grid's place).
+#define KX_GRID_BUTTON(text, id, x, y) CONTROL text, id, "Button", BS_OWNERDRAW | WS_TABSTOP, x, y, 74, 19
+#define KX_SUB_PANEL_STYLE DS_SETFONT | DS_CONTROL | WS_CHILD

@@ -4,7 +4,7 @@
 
 #include "plugin_module_win.h"
 
-namespace kx::contents {
+namespace kx {
 
 std::u16string controlText(HWND control) {
     std::vector<wchar_t> buf(static_cast<size_t>(GetWindowTextLengthW(control)) + 1);
@@ -32,4 +32,4 @@ void setChecked(HWND dialog, int id, bool checked) {
     CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
-}  // namespace kx::contents
+}  // namespace kx

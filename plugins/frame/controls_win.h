@@ -1,11 +1,11 @@
-// Small control helpers shared by the contents panel and its dialogs.
+// Small control helpers shared by the plug-ins' panels and dialogs.
 #pragma once
 #include <windows.h>
 
 #include <initializer_list>
 #include <string>
 
-namespace kx::contents {
+namespace kx {
 
 inline std::u16string toU16(const std::wstring& s) { return {s.begin(), s.end()}; }
 inline std::wstring toWide(std::u16string_view s) { return {s.begin(), s.end()}; }
@@ -22,4 +22,4 @@ void selectEntry(HWND dialog, int comboId, int entry);
 bool isChecked(HWND dialog, int id);
 void setChecked(HWND dialog, int id, bool checked);
 
-}  // namespace kx::contents
+}  // namespace kx
