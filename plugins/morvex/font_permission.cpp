@@ -1,5 +1,6 @@
 #include "font_permission.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -77,12 +78,12 @@ FaceOffsets faceOffsets(ByteSource& source) {
     const uint64_t size = source.size();
     uint8_t header[kCollectionHeaderSize];
     if (size < 4) return {FontVerdict::NotAFont, {}};
-    if (!source.read(0, 4, header)) return {FontVerdict::Unreadable, {}};
+    const size_t headerRead = size_t(std::min<uint64_t>(size, kCollectionHeaderSize));
+    if (!source.read(0, headerRead, header)) return {FontVerdict::Unreadable, {}};
     const uint32_t first = be32(header);
     if (isSfntTag(first)) return {std::nullopt, {0}};
     if (first != tag("ttcf")) return {FontVerdict::NotAFont, {}};
-    if (size < kCollectionHeaderSize) return {FontVerdict::Malformed, {}};
-    if (!source.read(0, kCollectionHeaderSize, header)) return {FontVerdict::Unreadable, {}};
+    if (headerRead < kCollectionHeaderSize) return {FontVerdict::Malformed, {}};
     const uint32_t count = be32(header + 8);
     if (count == 0 || !inside(kCollectionHeaderSize, uint64_t(count) * 4, size)) return {FontVerdict::Malformed, {}};
     std::vector<uint8_t> table(size_t(count) * 4);
