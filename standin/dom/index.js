@@ -4,6 +4,7 @@
 require('./text');
 require('./table');
 require('./styles');
+require('./units');
 require('./layout');
 require('./document');
 require('./app');

@@ -37,6 +37,8 @@ class Application {
     this.scriptPreferences = {
       enableRedraw: true,
       userInteractionLevel: E.UserInteractionLevels.INTERACT_WITH_ALL,
+      // AUTO_VALUE: lengths in each document's ruler units (its viewPreferences).
+      measurementUnit: E.AutoEnum.AUTO_VALUE,
     };
     this.version = '18.0.0.312';
   }
