@@ -61,4 +61,15 @@ std::u16string markedLine(std::u16string_view line, std::u16string_view mark) {
     return std::u16string(line) + std::u16string(mark);
 }
 
+FontCheck checkFontLines(const std::vector<std::u16string>& lines, const std::vector<FontVerdict>& verdicts) {
+    FontCheck check;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const FontVerdict verdict = i < verdicts.size() ? verdicts[i] : FontVerdict::Unreadable;
+        check.lines.push_back(markedLine(lines[i], fontMarkOf(verdict)));
+        check.protectedCount += verdict == FontVerdict::Protected;
+        check.uncheckedCount += verdict == FontVerdict::Malformed || verdict == FontVerdict::Unreadable;
+    }
+    return check;
+}
+
 }  // namespace kx::morvex

@@ -33,4 +33,14 @@ std::u16string_view fontMarkOf(FontVerdict verdict);
 // leaves one mark.
 std::u16string markedLine(std::u16string_view line, std::u16string_view mark);
 
+// "嵌入许可查寻": each list line with its file's mark (an earlier check's mark replaced), and the
+// counts the message reports: protected fonts (text 115) and fonts that could not be checked
+// (text 293, shown only when there are any).
+struct FontCheck {
+    std::vector<std::u16string> lines;
+    int protectedCount = 0;
+    int uncheckedCount = 0;
+};
+FontCheck checkFontLines(const std::vector<std::u16string>& lines, const std::vector<FontVerdict>& verdicts);
+
 }  // namespace kx::morvex

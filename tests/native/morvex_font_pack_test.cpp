@@ -47,3 +47,16 @@ TEST(FontPack, FontListKeepsRecordsWithNameAndFile) {
     EXPECT_EQ((*list)[0].path, u"C:\\f\\arial.ttf");
     EXPECT_EQ((*list)[1].path, u"D:\\s.ttc");
 }
+
+TEST(FontPack, CheckingTwiceLeavesOneMarkAndCountsEachKind) {
+    const std::vector<std::u16string> lines = {u"A (0)", u"B (1)", u"C (2)", u"D (3)", u"E (4)"};
+    const std::vector<FontVerdict> verdicts = {FontVerdict::Protected, FontVerdict::Unprotected, FontVerdict::Malformed,
+                                               FontVerdict::Unreadable, FontVerdict::NotAFont};
+    const FontCheck once = checkFontLines(lines, verdicts);
+    const FontCheck twice = checkFontLines(once.lines, verdicts);
+    EXPECT_EQ(twice.lines, (std::vector<std::u16string>{u"A (0)  \u2605", u"B (1)", u"C (2)  ?", u"D (3)  ?", u"E (4)"}));
+    EXPECT_EQ(twice.protectedCount, 1);
+    EXPECT_EQ(twice.uncheckedCount, 2);
+    // A font found editable now loses the mark of an earlier check.
+    EXPECT_EQ(checkFontLines({u"A (0)  \u2605"}, {FontVerdict::Unprotected}).lines[0], u"A (0)");
+}
