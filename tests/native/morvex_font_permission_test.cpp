@@ -160,6 +160,11 @@ TEST(FontPermission, InstalledDebianFonts) {
         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", FontVerdict::Unprotected, 1},
         {"/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf", FontVerdict::Unprotected, 1},
         {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", FontVerdict::Unprotected, 2},
+        {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", FontVerdict::Unprotected, 3},
+        {"/usr/share/fonts/truetype/arphic/uming.ttc", FontVerdict::Unprotected, 4},  // 21 MB
+        {"/usr/share/fonts/opentype/urw-base35/NimbusRoman-Bold.otf", FontVerdict::Protected, 1},  // preview & print
+        {"/usr/share/fonts/opentype/freefont/FreeSerif.otf", FontVerdict::Unprotected, 1},
+        {"/usr/share/fonts/type1/urw-base35/NimbusRoman-Bold.t1", FontVerdict::NotAFont, 0},
     };
     for (const auto& font : fonts) {
         if (!std::filesystem::exists(font.path)) GTEST_SKIP() << font.path << " is not installed (tools/setup.sh)";
