@@ -161,8 +161,9 @@ test('layout output: a new document of cells in millimetres or points', () => {
     '0:7@3.00,2.00,23.00,42.00 0.25 Black 10.000 square true true']);
 });
 
-test('layout output: cells below 1 or pages over the largest place nothing', () => {
-  for (const values of [{ s_ww: 0 }, { s_yn: 0 }, { s_hh: -5 }, { s_xn: 1, s_ww: 5500 }, { s_yn: 1, s_hh: 5487, s_unit: 0 }]) {
+test('layout output: cells below 1, pages over the largest or over 9999 pages place nothing', () => {
+  for (const values of [{ s_ww: 0 }, { s_yn: 0 }, { s_hh: -5 }, { s_xn: 1, s_ww: 5500 }, { s_yn: 1, s_hh: 5487, s_unit: 0 },
+    { s_xn: 1, s_yn: 1, nend: 10000 }]) {
     const s = open();
     assert.strictEqual(value(s, script({ output: 0, nsta: 1, nend: 3, ...values })), '0', JSON.stringify(values));
     assert.strictEqual(value(s, 'String(app.documents.length)'), '0');

@@ -3,12 +3,13 @@
 // (`output` 1). The prefix sets ntype, output, nsta, nend, stp, s_xn, s_yn, s_xs, s_ys, s_ww,
 // s_hh, s_unit, s_fil, s_cap, pstr, sstr and customPath; evaluating `codestr` gives the number
 // of codes placed. Impossible requests (too many codes, more random codes than values, no data
-// file, cells below 1, pages over InDesign's largest) place nothing.
+// file, cells below 1, pages larger or more than InDesign allows) place nothing.
 
 var codestr = "kxSerialCodes()";
 
 var KX_MAX_CODES = 100000;
 var KX_LARGEST_PAGE_PT = 5486.4 * 72 / 25.4;
+var KX_MOST_PAGES = 9999;
 
 function kxSerialCodes() {
     var codes = kxCodes();
@@ -226,6 +227,7 @@ function kxImpose(codes) {
 
     var perPage = s_xn * s_yn;
     var pageCount = Math.ceil(codes.length / perPage);
+    if (pageCount > KX_MOST_PAGES) return 0;
     var preferences = app.scriptPreferences;
     var oldUnit = preferences.measurementUnit;
     preferences.measurementUnit = MeasurementUnits.POINTS;
