@@ -19,7 +19,7 @@
 //     "paragraphs": [ { "style": "name or group/name", paragraph and character attributes,
 //                       "text": "..." | "runs": [ { "text", "characterStyle", attributes } | { "footnote": "text" } ],
 //                       "table": [ [ "cell", ... ], ... ] (anchored at the end of the paragraph) } ] } ],
-//   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" ] }
+//   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" or "Family\tStyle\tfont file" ] }
 // }
 // Attributes: pointSize, appliedFont, fontStyle, fillColor (swatch name), justification,
 // spanColumnType (enumeration names), leftIndent, rightIndent, firstLineIndent, spaceBefore, spaceAfter.

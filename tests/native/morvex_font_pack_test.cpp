@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "font_pack.h"
+#include "font_pack_script.h"
 
 using namespace kx::morvex;
 
@@ -59,4 +60,9 @@ TEST(FontPack, CheckingTwiceLeavesOneMarkAndCountsEachKind) {
     EXPECT_EQ(twice.uncheckedCount, 2);
     // A font found editable now loses the mark of an earlier check.
     EXPECT_EQ(checkFontLines({u"A (0)  \u2605"}, {FontVerdict::Unprotected}).lines[0], u"A (0)");
+}
+
+TEST(FontPack, RunTakesTheNumberAndTheFolderAsItIs) {
+    EXPECT_EQ(fontPackRun(u"BODY\n", -1, u"D:\\字体\\\"包\""),
+              u"var index=-1;\nvar fpath=\"D:\\\\字体\\\\\\\"包\\\"\";\nBODY\n");
 }
