@@ -23,7 +23,7 @@
 //   "layers": [ { "name", "visible": true, "locked": false } ],   front to back (default: "Layer 1")
 //   "masterSpreads": [ "A-Master" ],
 //   stories may name "master": "A-Master" (their text is on that master spread) and frames "layer": "name"
-//   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" ] }
+//   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" or "Family\tStyle\tfont file" ] }
 // }
 // Attributes: pointSize, appliedFont, fontStyle, fillColor (swatch name), justification,
 // spanColumnType (enumeration names), leftIndent, rightIndent, firstLineIndent, spaceBefore, spaceAfter.

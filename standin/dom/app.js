@@ -4,6 +4,7 @@ const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, number,
 const { collection, makeCollection } = require('./collection');
 const { dom, attributeValue, findIn, changeIn } = require('./text');
 const { storyScopes } = require('./document');
+const { measurementUnitArg } = require('./units');
 const { FORMAT_KEYS } = require('../model/search');
 const E = require('../model/enums');
 
@@ -98,6 +99,7 @@ dom.ScriptPreference = declare('ScriptPreference', {
         p.userInteractionLevel = v;
       },
     },
+    measurementUnit: { get: (p) => p.measurementUnit, set: (p, v) => { p.measurementUnit = measurementUnitArg(v); } },
     version: { get: () => '18.0' },
     properties: { set: (p, v, self) => applyProperties(self, v) },
   },

@@ -5,6 +5,7 @@ const { collection, makeCollection } = require('./collection');
 const { dom, range, findIn, changeIn } = require('./text');
 const { marginsOf } = require('./layout');
 const { allStyles } = require('./styles');
+const units = require('./units');
 const { Document: DocumentModel } = require('../model/document');
 const E = require('../model/enums');
 const { searchedInDocument } = require('../model/layers');
@@ -24,16 +25,16 @@ function storyScopes(doc) {
 dom.DocumentPreference = declare('DocumentPreference', {
   props: {
     pageWidth: {
-      get: (d) => d.pageWidth,
+      get: (d) => units.fromPoints(d, 'horizontal', d.pageWidth),
       set(d, v) {
-        d.pageWidth = number(v, 'pageWidth');
+        d.pageWidth = units.toPoints(d, 'horizontal', number(v, 'pageWidth'));
         d.changed();
       },
     },
     pageHeight: {
-      get: (d) => d.pageHeight,
+      get: (d) => units.fromPoints(d, 'vertical', d.pageHeight),
       set(d, v) {
-        d.pageHeight = number(v, 'pageHeight');
+        d.pageHeight = units.toPoints(d, 'vertical', number(v, 'pageHeight'));
         d.changed();
       },
     },
@@ -87,6 +88,7 @@ dom.Document = declare('Document', {
     fonts: { get: (d) => makeCollection(dom.Fonts, d) },
     marginPreferences: { get: (d) => marginsOf({ margins: d.margins, removed: false }, d) },
     documentPreferences: { get: (d) => make(dom.DocumentPreference, d) },
+    viewPreferences: { get: (d) => make(dom.ViewPreference, d) },
   },
   methods: {
     findGrep: (d, [reverse]) => findIn(storyScopes(d), d.app, reverse),
@@ -95,7 +97,8 @@ dom.Document = declare('Document', {
   },
 });
 
-// Documents.add([showingWindow, documentPreset, withProperties]): a new one-page document in front.
+// Documents.add([showingWindow, documentPreset, withProperties]): a new one-page document in front,
+// its rulers in millimetres as Chinese InDesign's defaults have them.
 dom.Documents = collection('Documents', {
   element: dom.Document,
   byName: true,
@@ -104,7 +107,7 @@ dom.Documents = collection('Documents', {
   add(app, args) {
     let n = 1;
     while (app.documents.some((d) => d.name === 'Untitled-' + n)) n++;
-    const doc = new DocumentModel(app, { name: 'Untitled-' + n });
+    const doc = new DocumentModel(app, { name: 'Untitled-' + n, units: E.MeasurementUnits.MILLIMETERS });
     doc.addPage(E.LocationOptions.AT_END);
     app.documents.unshift(doc);
     const obj = wrapOnce(dom.Document, doc);

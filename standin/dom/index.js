@@ -4,6 +4,7 @@
 require('./text');
 require('./table');
 require('./styles');
+require('./units');
 require('./layout');
 require('./layers');
 require('./document');

@@ -6,18 +6,20 @@ const { dom, textMembers, range, findIn, changeIn } = require('./text');
 const layout = require('../model/layout');
 const E = require('../model/enums');
 const { layerOf } = require('../model/layers');
+const units = require('./units');
+const { appearanceProps } = require('./appearance');
 
 // ---- margins
 
-const MARGIN_KEYS = ['top', 'bottom', 'left', 'right', 'columnGutter'];
+const MARGIN_AXES = { top: 'vertical', bottom: 'vertical', left: 'horizontal', right: 'horizontal', columnGutter: 'horizontal' };
 
 dom.MarginPreference = declare('MarginPreference', {
   valid: (t) => t != null && !t.owner.removed,
   props: {
-    ...Object.fromEntries(MARGIN_KEYS.map((k) => [k, {
-      get: (t) => t.margins()[k],
+    ...Object.fromEntries(Object.entries(MARGIN_AXES).map(([k, axis]) => [k, {
+      get: (t) => units.fromPoints(t.doc, axis, t.margins()[k]),
       set(t, v) {
-        t.margins()[k] = number(v, k);
+        t.margins()[k] = units.toPoints(t.doc, axis, number(v, k));
         t.doc.changed();
       },
     }])),
@@ -48,7 +50,7 @@ dom.Page = declare('Page', {
     index: { get: (p) => p.doc.spreadOf(p).pages.indexOf(p) },
     documentOffset: { get: (p) => p.index },
     id: { get: (p) => p.id },
-    bounds: { get: (p) => toArray(p.bounds) },
+    bounds: { get: (p) => toArray(units.boundsFromPoints(p.doc, p.bounds)) },
     side: { get: (p) => p.side },
     label: { get: (p) => p.label, set: (p, v) => { p.label = String(v); } },
     marginPreferences: { get: (p) => marginsOf(p, p.doc) },
@@ -204,8 +206,8 @@ function onFrameRange(member) {
 }
 
 const boundsProp = {
-  get: (f) => toArray(f.bounds),
-  set: (f, v) => { f.bounds = boundsArg(v); },
+  get: (f) => toArray(units.boundsFromPoints(f.doc, f.bounds)),
+  set: (f, v) => { f.bounds = units.boundsToPoints(f.doc, boundsArg(v)); },
 };
 
 dom.TextFrame = declare('TextFrame', {
@@ -213,6 +215,7 @@ dom.TextFrame = declare('TextFrame', {
     ...Object.fromEntries(Object.entries(frameText.props).map(([k, m]) => [k, onFrameRange(m)])),
     geometricBounds: boundsProp,
     visibleBounds: boundsProp,
+    ...appearanceProps,
     textFramePreferences: { get: (f) => make(dom.TextFramePreference, f) },
     textColumns: { get: (f) => makeCollection(dom.TextColumns, frameRange(f)) },
     previousTextFrame: {
@@ -293,10 +296,18 @@ dom.TextFramePreference = declare('TextFramePreference', {
       },
     },
     textColumnGutter: {
-      get: (f) => f.columnGutter,
+      get: (f) => units.fromPoints(f.doc, 'horizontal', f.columnGutter),
       set(f, v) {
-        f.columnGutter = number(v, 'textColumnGutter');
+        f.columnGutter = units.toPoints(f.doc, 'horizontal', number(v, 'textColumnGutter'));
         f.grid = null;
+        f.doc.changed();
+      },
+    },
+    verticalJustification: {
+      get: (f) => f.verticalJustification,
+      set(f, v) {
+        if (!Object.values(E.VerticalJustification).includes(v)) fail('Invalid enumeration value for verticalJustification.', 30477);
+        f.verticalJustification = v;
         f.doc.changed();
       },
     },

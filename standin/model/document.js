@@ -10,6 +10,7 @@ const { freezeRecord } = require('./flow');
 const { fromStyle, effective } = require('./attributes');
 
 const { nextId } = require('./ids');
+const { defaultAppearance } = require('./appearance');
 
 class Page {
   constructor(doc, margins) {
@@ -102,6 +103,8 @@ class TextFrame {
     this.relative = toRelative(bounds, page.offset);
     this.columnCount = 1;
     this.columnGutter = 12;
+    this.verticalJustification = E.VerticalJustification.TOP_ALIGN;
+    this.look = defaultAppearance(doc);
     this.grid = null; // fixed { charsPerLine, linesPerColumn } from a fixture, else derived from size
     this.story = null;
     this.name = '';
@@ -183,6 +186,9 @@ class Document {
     this.facingPages = !!opts.facingPages;
     this.margins = { top: 36, bottom: 36, left: 36, right: 36, columnCount: 1, columnGutter: 12, ...(opts.margins || {}) };
     this.grid = { em: 12, lineHeight: 18, ...(opts.grid || {}) };
+    // Ruler units, in which scripts read and write lengths; the model keeps points.
+    const units = opts.units || E.MeasurementUnits.POINTS;
+    this.units = { horizontal: units, vertical: units };
     this.swatches = defaultSwatches();
     for (const s of this.swatches) s.doc = this;
     Object.assign(this, defaultStyles(this.swatch('Black'), opts.basicParagraph || {}));
