@@ -90,4 +90,10 @@ Work FileTools::work(int lastRule) const {
     return target.empty() ? Work::Rename : Work::Copy;
 }
 
+std::u16string listText(const std::vector<FileInfo>& files) {
+    std::u16string out;
+    for (size_t i = 0; i < files.size(); ++i) out += decimal(static_cast<int64_t>(i + 1)) + u"  " + files[i].name + u"\r\n";
+    return out;
+}
+
 }  // namespace kx::morvex

@@ -58,4 +58,7 @@ private:
     bool descending_[3] = {false, false, false};
 };
 
+// The exported list: "%d" of the 1-based index, two spaces, the file's (old) name, CR LF each.
+std::u16string listText(const std::vector<FileInfo>& files);
+
 }  // namespace kx::morvex

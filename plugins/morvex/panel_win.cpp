@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dates_win.h"
+#include "files_win.h"
 #include "grid_panel_win.h"
 #include "plugin_ids.h"
 #include "script_resource_win.h"
@@ -50,6 +51,7 @@ protected:
     std::unique_ptr<subPanel> makeSubPanel(int index) override {
         switch (index) {
         
+        case 17: return std::make_unique<subDlg17>(*this);
         case 20: return std::make_unique<subDlg20>(*this);
         }
         return std::make_unique<placeholderDlg>(*this);
