@@ -3,12 +3,16 @@
 #include <string>
 
 #include "contents_panel_fixture.h"
+#include "import_hook_win.h"
 
 using namespace contents_test;
 
 namespace {
 constexpr wchar_t kTips[] = L"温馨提示";
-enum Grid { kBack = 11001, kTitle = 11025, kFirstButton = 11000, kClearBoard = 11012, kFileTools = 11020, kDates = 11023 };
+enum Grid {
+    kBack = 11001, kTitle = 11025, kFirstButton = 11000, kClearBoard = 11012, kUngroup = 11018, kFileTools = 11020,
+    kDates = 11023
+};
 enum Dates { kDateRun = 11000, kEarlier = 11007, kYear = 11026, kDateStyle = 11028, kTarget = 11035, kAddLabel = 11006 };
 constexpr int kBusyStrip = 11064;
 
@@ -20,6 +24,12 @@ RECT windowRect(HWND w) {
 
 // The open sub-panel: the panel's one child dialog.
 HWND subPanel(HWND panel) { return FindWindowExW(panel, nullptr, L"#32770", nullptr); }
+
+int sounds = 0;
+BOOL WINAPI countSound(LPCWSTR, HMODULE, DWORD) {
+    ++sounds;
+    return TRUE;
+}
 
 bool holds(const std::u16string& script, const std::u16string& part) { return script.find(part) != std::u16string::npos; }
 
@@ -116,4 +126,22 @@ TEST_F(MorvexPanel, DatesFollowTheTrueDateBeyondTheYearList) {
     press(sub, kDateRun);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(holds(sent[0], u"var type=0;\nvar overw=0;\nvar dateStr=\"199"));
+}
+
+TEST_F(MorvexPanel, OnlyUngroupingSoundsAndOnlyWithSoundOn) {
+    ASSERT_TRUE(test::replaceImport("winmm.dll", "PlaySoundW", reinterpret_cast<void*>(countSound), lib));
+    const auto run = [&](int button) {
+        whenShown(kTips, [](HWND box) { press(box, IDYES); });
+        press(panel, button);
+    };
+    sounds = 0;
+    run(kUngroup);
+    EXPECT_EQ(sounds, 1);
+    run(kClearBoard);
+    EXPECT_EQ(sounds, 1);
+    ui::exportOf<KxRefDlg>(lib, "refDlg")(1, 0, 0);
+    run(kUngroup);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(sent.size(), 3u);
+    ui::exportOf<KxRefDlg>(lib, "refDlg")(1, 0, 1);
 }
