@@ -14,7 +14,7 @@ extern "C" {
 
 struct KxText {
     char16_t* chars;                   // NUL-terminated UTF-16, never null
-    uint32_t length;                   // code units without the terminating NUL
+    uint32_t length;                   // code units without the terminating NUL; 32-bit in both flavours
     void(KX_CDECL* release)(KxText*);  // frees chars in the allocating module
 };
 

@@ -1,5 +1,7 @@
 #include "kx_text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace kx {
@@ -12,6 +14,9 @@ static void KX_CDECL releaseHere(KxText* t) {
 }
 
 KxText makeText(std::u16string_view s) {
+    // The length crossing the boundary is 32-bit in both flavours; a 64-bit module could hold
+    // more, so a longer text is cut there rather than sent with a length that disagrees.
+    s = s.substr(0, std::min<size_t>(s.size(), UINT32_MAX));
     KxText t;
     t.length = static_cast<uint32_t>(s.size());
     t.chars = new char16_t[s.size() + 1];

@@ -14,6 +14,7 @@ constexpr LONG kJavaScript = 1246973031;        // ScriptLanguage.JAVASCRIPT
 constexpr LONG kFastEntireScript = 1699964501;  // UndoModes.FAST_ENTIRE_SCRIPT
 constexpr LCID kUserDefaultLocale = 0x0400;
 
+// The texts come from KxText, whose 32-bit length always fits a BSTR's.
 BSTR toBstr(std::u16string_view s) {
     return SysAllocStringLen(reinterpret_cast<const OLECHAR*>(s.data()), static_cast<UINT>(s.size()));
 }

@@ -2,12 +2,21 @@
 # The run command: installs what is missing, builds Kestrix and starts it under Wine, talking
 # to the stand-in InDesign with the sample document open. With a display it runs until the
 # toolbar is closed; headless it runs a short demo and saves screenshots in out/screenshots.
+# It starts the 32-bit product where this host runs 32-bit programs, else the 64-bit flavour.
 set -euo pipefail
 KX_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$KX_ROOT"
+source tools/host-flavours.sh
+kx_host_flavours
 bash tools/setup.sh
 source tools/build.sh
 kx_build_windows
+flavour="${KX_FLAVOURS%% *}"
+if [ "$flavour" = win32 ]; then
+    echo "Starting the 32-bit Kestrix ($(kx_dist_of win32))."
+else
+    echo "Starting the 64-bit Kestrix ($(kx_dist_of win64)): $KX_WIN32_UNAVAILABLE."
+fi
 
 headless=0
 [ -z "${DISPLAY:-}" ] && headless=1
@@ -16,19 +25,19 @@ source tools/standin-env.sh
 # Headless there is no sound card: without an audio driver the panels' completion sounds stay
 # silent instead of filling the output with ALSA's complaints.
 [ $headless = 1 ] && WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv="
-kx_wine_start
+kx_wine_start "$flavour"
 sample="$KX_ROOT/standin/samples/book.json"
 [ -f "$sample" ] || sample=""
 kx_standin_start "$sample"
 
 # The program runs from a copy of dist/, so its Kestrix.ini stays out of the build output.
 app="$KX_ROOT/out/Kestrix"
-rm -rf "$app" && mkdir -p "$app" && cp -r "$KX_DIST/Kestrix/." "$app/"
+rm -rf "$app" && mkdir -p "$app" && cp -r "$(kx_dist_of "$flavour")/." "$app/"
 # The three plug-ins of the package as the toolbar's rows: morvex, contents, quellin.
 printf '[main]\r\nmenu=1|4|11|\r\n' > "$app/Kestrix.ini"
-drive() { wine "$KX_BUILD/win32/tools/drive/kxdrive.exe" "$@"; }
+drive() { kx_wine "$KX_BUILD/$flavour/tools/drive/kxdrive.exe" "$@"; }
 
-wine "$app/Kestrix.exe" &
+kx_wine "$app/Kestrix.exe" &
 program=$!
 if [ $headless = 0 ]; then
     echo "Kestrix is running; close the toolbar to end."
@@ -67,4 +76,4 @@ else
     tr -d '\r' < "$app/Kestrix.ini"
 fi
 kx_standin_stop
-kx_wine_stop
+kx_harness_stop

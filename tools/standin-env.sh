@@ -1,12 +1,12 @@
 # Stand-in InDesign for the Wine tests, sourced after tools/wine-env.sh and used after
-# kx_wine_start: the node script server on loopback, and KestrixStandin.exe registered under
-# InDesign's ProgIDs so that Wine's COM reaches it. The exe reads the port from "standin.port"
-# beside it.
+# kx_wine_start: the node script server on loopback, and KestrixStandin.exe of the current
+# flavour registered under InDesign's ProgIDs so that Wine's COM reaches it. The exe reads the
+# port from "standin.port" beside it.
 #
 # The stand-in is started here ahead of the tests and serves every activation. One that COM
 # itself starts inside a test would inherit the test's stderr under Wine, and CTest would wait
 # for its idle exit before finishing the test.
-KX_STANDIN_EXE="${KX_STANDIN_EXE:-${KX_BUILD:-$KX_ROOT/build}/win32/standin/com/KestrixStandin.exe}"
+kx_standin_exe() { echo "${KX_BUILD:-$KX_ROOT/build}/$KX_FLAVOUR/standin/com/KestrixStandin.exe"; }
 KX_STANDIN_NODE_PID=
 KX_STANDIN_SERVE_PID=
 
@@ -27,7 +27,7 @@ kx_standin_ended() { ! ps -o stat= -p "$1" 2>/dev/null | grep -qv '^Z'; }
 # Every InDesign ProgID except the given ones, one a line: for kx_standin_start, to leave
 # some versions "not installed".
 kx_all_progids_but() {
-    wine "$KX_STANDIN_EXE" /ProgIDs | tr -d '\r' | grep -vixF -f <(printf '%s\n' "$@")
+    kx_wine "$(kx_standin_exe)" /ProgIDs | tr -d '\r' | grep -vixF -f <(printf '%s\n' "$@")
 }
 
 # kx_standin_start FIXTURE_OR_EMPTY [ProgID ...]
@@ -36,6 +36,7 @@ kx_all_progids_but() {
 kx_standin_start() {
     local fixture="$1"
     shift
+    KX_STANDIN_EXE="$(kx_standin_exe)"
     if [ ! -f "$KX_STANDIN_EXE" ]; then
         echo "kx_standin_start: $KX_STANDIN_EXE is not built" >&2
         return 1
@@ -52,8 +53,8 @@ kx_standin_start() {
         echo "kx_standin_start: the script server wrote no port" >&2
         return 1
     fi
-    wine "$KX_STANDIN_EXE" /UnregServer && wine "$KX_STANDIN_EXE" /RegServer "$@" || return 1
-    wine "$KX_STANDIN_EXE" /Serve >"$dir/standin.serve.log" &
+    kx_wine "$KX_STANDIN_EXE" /UnregServer && kx_wine "$KX_STANDIN_EXE" /RegServer "$@" || return 1
+    kx_wine "$KX_STANDIN_EXE" /Serve >"$dir/standin.serve.log" &
     KX_STANDIN_SERVE_PID=$!
     kx_track "$KX_STANDIN_SERVE_PID"
     if ! kx_standin_await "$dir/standin.serve.log" '^SERVING' "$KX_STANDIN_SERVE_PID"; then
@@ -66,7 +67,7 @@ kx_standin_start() {
 kx_standin_stop() {
     local pid="$KX_STANDIN_SERVE_PID" _
     if [ -n "$pid" ] && ! kx_standin_ended "$pid"; then
-        wine "$KX_STANDIN_EXE" /Quit || true
+        kx_wine "$KX_STANDIN_EXE" /Quit || true
         for _ in $(seq 100); do kx_standin_ended "$pid" && break; sleep 0.1; done
         kill "$pid" 2>/dev/null || true
     fi
@@ -78,6 +79,6 @@ kx_standin_stop() {
     fi
     KX_STANDIN_SERVE_PID=
     KX_STANDIN_NODE_PID=
-    rm -f "$(dirname "$KX_STANDIN_EXE")/standin.port"
+    [ -n "${KX_STANDIN_EXE:-}" ] && rm -f "$(dirname "$KX_STANDIN_EXE")/standin.port"
     return 0
 }

@@ -24,10 +24,13 @@ unsigned short readPort() {
     return read == 1 && port > 0 && port <= 65535 ? static_cast<unsigned short>(port) : 0;
 }
 
-void appendText(std::string& bytes, const std::wstring& text) {
+// The wire gives a text's byte length in 32 bits, whatever the flavour: a longer one is refused.
+bool appendText(std::string& bytes, const std::wstring& text) {
+    if (text.size() > UINT32_MAX / sizeof(wchar_t)) return false;
     const uint32_t size = static_cast<uint32_t>(text.size() * sizeof(wchar_t));
     for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(size >> shift));
     bytes.append(reinterpret_cast<const char*>(text.data()), size);
+    return true;
 }
 
 bool sendAll(SOCKET s, const std::string& bytes) {
@@ -76,9 +79,8 @@ bool runOnNode(const std::wstring& script, const std::wstring& undoName, ScriptO
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::string request;
-    appendText(request, script);
-    appendText(request, undoName);
-    const bool done = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+    const bool done = appendText(request, script) && appendText(request, undoName) &&
+                      connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                       exchange(s, request, outcome);
     closesocket(s);
     return done;

@@ -33,6 +33,10 @@ bool waitUntilGone(const std::wstring& path) {
 }  // namespace
 
 TEST(Installer, InstallsStartsAndUninstallsCleanly) {
+    // The installer is a 32-bit program: a 64-bit host that cannot start one says why.
+    wchar_t why[512] = {};
+    if (GetEnvironmentVariableW(L"KX_WIN32_UNAVAILABLE", why, 512) > 0 && why[0])
+        GTEST_SKIP() << why;
     std::wstring dir = test::freshFolder(L"installed");
     dir.pop_back();  // NSIS takes the folder without its trailing backslash
     // /D must come last and unquoted.
