@@ -61,6 +61,41 @@ else
         drive panel-press 11000 && drive panel-confirm && shot 09-contents-index
         echo "Index:" && drive last-page
     }
+    # The basic tools: the file tools preview the renaming of a sample folder (rule 去除全部数字)
+    # and copy it under the new names; then a Chinese-calendar date goes into the book's last
+    # page, which is printed.
+    morvex_demo() {
+        local files="$KX_ROOT/out/demo-files"
+        rm -rf "$files" && mkdir -p "$files/photos" "$files/copies"
+        for n in IMG_0001.JPG IMG_0002.JPG IMG_0003.JPG "notes 2024.txt"; do echo "$n" > "$files/photos/$n"; done
+        local win="Z:${files//\//\\}"
+        drive row 1
+        drive panel-press 11020 && drive panel-press 11000 && drive dialog-press 11000
+        drive pick-folder "$win\\photos"
+        # The folder picker is driven from outside: go on only with the folder meant.
+        local shown
+        shown="$(drive dialog-text 11027 | tr -d '\r')"
+        if [ "$shown" != "$win\\photos" ]; then
+            drive dialog-press 2 && drive panel-press 11005
+            echo "The folder picker took \"$shown\", not the sample folder; the file tools were not run."
+        else
+            drive dialog-choose 11026 6 && drive dialog-press 11008
+            shot 10-morvex-rename-preview
+            drive dialog-press 1 && drive panel-press 11007 && drive pick-folder "$win\\copies"
+            if [ "$(drive panel-read 11028 | tr -d '\r')" = "$win\\copies" ]; then
+                drive panel-press 11006 && shot 11-morvex-copied && drive dialog-press 1
+                echo "Copied by the file tools:" && ls "$files/copies"
+            else
+                echo "The folder picker did not take the copy folder; nothing was copied."
+            fi
+            drive panel-press 11005
+        fi
+        drive select-last-page
+        drive panel-press 11023 && drive panel-choose 11028 4 && shot 12-morvex-dates
+        drive panel-press 11000 && sleep 2
+        echo "The last page with today's date in the Chinese calendar:" && drive last-page
+        drive panel-press 11005
+    }
     drive wait
     shot 01-toolbar
     drive row 1 && shot 02-morvex-panel
@@ -69,6 +104,7 @@ else
     drive click 1003 && shot 05-collapsed
     drive click 1003 && shot 06-expanded
     contents_demo || echo "The contents demo did not finish."
+    morvex_demo || echo "The basic-tools demo did not finish."
     drive close
     wait $program || true
     echo "Screenshots: $shots"
