@@ -145,3 +145,24 @@ TEST_F(MorvexPanel, OnlyUngroupingSoundsAndOnlyWithSoundOn) {
     EXPECT_EQ(sent.size(), 3u);
     ui::exportOf<KxRefDlg>(lib, "refDlg")(1, 0, 1);
 }
+
+TEST_F(MorvexPanel, DateRunWritesIntoTheSelectedFrameOfTheStandIn) {
+    if (!GetEnvironmentVariableW(L"KX_STANDIN", nullptr, 0)) GTEST_SKIP() << "the stand-in InDesign is not running";
+    kx::host().settings.version = 0;  // automatic
+    const std::u16string name = standIn(
+        u"var d = app.documents.add();\n"
+        u"var f = d.pages[0].textFrames.add({geometricBounds: [20, 20, 200, 150]});\n"
+        u"f.contents = \"今天是\";\n"
+        u"f.select();\n"
+        u"d.name;");
+    ASSERT_FALSE(name.empty());
+    press(panel, kDates);
+    HWND sub = subPanel(panel);
+    ASSERT_TRUE(sub);
+    choose(sub, kDateStyle, 4);
+    press(sub, kDateRun);
+    const std::u16string text = standIn(u"app.documents[0].pages[0].textFrames[0].contents;");
+    standIn(u"app.documents.itemByName(\"" + name + u"\").close();");
+    EXPECT_EQ(text.substr(0, 3), u"今天是");
+    EXPECT_NE(text.find(u"】年"), std::u16string::npos);  // a Chinese-calendar date followed
+}
