@@ -7,21 +7,13 @@ const fs = require('fs');
 const path = require('path');
 const { Session } = require('../standin/session');
 const { sentChunks } = require('../tests/jsx/collation_files');
+const { mulberry32 } = require('../tests/jsx/helpers');
 
 const ROOT = path.join(__dirname, '..');
 const BOOK = path.join(ROOT, 'standin', 'samples', 'book.json');
 const DIRECTIVE = '#targetengine "kestrixindex"\n';
 const READING = 0;
 const STROKES = 1;
-
-function mulberry32(seed) {
-  return () => {
-    seed = (seed + 0x6d2b79f5) | 0;
-    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 // Distinct runs of two to four ideographs of the book, in reading order of the book.
 function bookWords() {

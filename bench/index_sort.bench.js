@@ -1,7 +1,8 @@
 'use strict';
 // Index sort benchmark: the sample book scaled to 20,000 hits of 5,000 distinct entries, its
-// Chinese entries sorted in reading and in stroke order by the index body's own comparisons,
-// against the same entries sorted by keys computed beforehand, in the same engine and run. Also
+// Chinese entries sorted in reading and in stroke order as the index body sorts them (each entry's
+// collation key computed in the sort), against the same entries sorted by keys computed
+// beforehand, in the same engine and run. Also
 // the comparisons per entry at 1,250, 2,500 and 5,000 entries.
 //   node --jitless bench/index_sort.bench.js [rounds]
 const { openBookIndex, READING, STROKES } = require('./index_book');
@@ -36,12 +37,13 @@ function main() {
       if (order('benchSortBody') !== order('benchSortKey')) throw new Error(`${name}: the baseline sorts differently`);
     }
 
-    console.log(`medians of ${ROUNDS} rounds, milliseconds for the 5,000 Chinese entries: body = sorted by the`);
-    console.log('body\'s comparison, key = by precomputed keys, ratio = body / key per round (its range in');
-    console.log('brackets), keys = computing the keys once, rows = all index rows in that order (sortIndArr)');
-    console.log('order       body ms    key ms     ratio   (range)        keys ms   rows ms');
+    console.log(`medians of ${ROUNDS} rounds, milliseconds for the 5,000 Chinese entries: body = sorted as the`);
+    console.log('body sorts, key = by precomputed keys, ratio = body / key per round (its range in');
+    console.log('brackets), keys = computing the keys once, with keys = body / (keys + key), rows = all index');
+    console.log('rows in that order (sortIndArr)');
+    console.log('order       body ms    key ms     ratio   (range)        keys ms  with keys   rows ms');
     for (const [name, field, sort] of ORDERS) {
-      const body = [], key = [], ratio = [], keys = [], rows = [];
+      const body = [], key = [], ratio = [], keys = [], withKeys = [], rows = [];
       for (let round = 0; round <= ROUNDS; round++) {
         const b = timed(book, `benchTake(5000); benchSortBody(${field});`);
         const k = timed(book, `benchTake(5000); benchSortKey(${field});`, 8);
@@ -52,14 +54,15 @@ function main() {
         key.push(k);
         ratio.push(b / k);
         keys.push(d);
+        withKeys.push(b / (d + k));
         rows.push(r);
       }
       console.log(name.padEnd(8) + fixed(median(body), 1) + fixed(median(key), 1) + fixed(median(ratio), 2) +
         `   (${Math.min(...ratio).toFixed(1)}-${Math.max(...ratio).toFixed(1)})`.padEnd(15) + fixed(median(keys), 1) +
-        fixed(median(rows), 1));
+        fixed(median(withKeys), 2).padStart(11) + fixed(median(rows), 1).padStart(10));
     }
 
-    console.log('\nbody comparisons while sortByKey sorts the first n entries');
+    console.log('\nkey comparisons while the body sorts the first n entries');
     console.log('      n   reading  per entry  /(n log2 n)   strokes  per entry  /(n log2 n)');
     for (const n of SIZES) {
       let line = String(n).padStart(7);

@@ -1,7 +1,7 @@
 #targetengine "kestrixindex"
 // Sent after the index body into the same engine: fills the body's entry map with hits, and sorts
-// its Chinese entries either with the body's own comparisons or, as the baseline, by keys
-// computed once per entry.
+// its Chinese entries either as the body does (keys computed in the sort) or, as the baseline, by
+// keys computed beforehand.
 
 // Chinese entries as sortIndArr builds them, [text, sort key, page list, found], followed by their
 // precomputed reading and stroke keys.
@@ -22,18 +22,7 @@ function benchFill(texts, pages) {
 }
 
 function benchKeys(field) {
-    for (var i = 0; i < benchChinese.length; i++) benchChinese[i][4 + field] = precomputedKey(benchChinese[i][1], field);
-}
-
-// The values as character codes up to the first character without one: comparing these strings
-// orders as the body's comparison does.
-function precomputedKey(key, field) {
-    var out = "";
-    for (var i = 0; ; i++) {
-        var value = collationValue(key, i, field);
-        if (value < 0) return out;
-        out += String.fromCharCode(value);
-    }
+    for (var i = 0; i < benchChinese.length; i++) benchChinese[i][4 + field] = collationKey(benchChinese[i][1], field);
 }
 
 function benchTake(n) {
@@ -41,7 +30,7 @@ function benchTake(n) {
 }
 
 function benchSortBody(field) {
-    sortByKey(benchWork, field == READING ? procompar : strcompar);
+    sortByCollation(benchWork, field);
 }
 
 function benchSortKey(field) {
@@ -57,14 +46,19 @@ function benchOrder() {
     return texts.join("\n");
 }
 
-// Calls of the body's comparison while sortByKey sorts the first n entries.
+// Comparisons while the body sorts the first n entries (its sort compares through compareStrings).
 function benchCount(field, n) {
-    var compare = field == READING ? procompar : strcompar, calls = 0;
+    var compare = compareStrings, calls = 0;
     benchTake(n);
-    sortByKey(benchWork, function (a, b) {
+    compareStrings = function (a, b) {
         calls++;
         return compare(a, b);
-    });
+    };
+    try {
+        sortByCollation(benchWork, field);
+    } finally {
+        compareStrings = compare;
+    }
     return String(calls);
 }
 

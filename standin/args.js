@@ -6,6 +6,7 @@
 //   --dump OUT.json      write the document dump there at the end
 //   --port-file PATH     server only: where to write the port number
 //   --timeout MS         per-script time limit
+//   --cost OUT.json      write each run's DOM operations by kind there
 
 function parseArgs(argv, { valueOptions, allowPositional }) {
   const out = { answers: [], positional: [] };

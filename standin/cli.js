@@ -2,8 +2,10 @@
 // Runs scripts against the stand-in in one application session and prints each result on its own
 // line ("" and results that are not text print as an empty line).
 //   node standin/cli.js [--doc FIXTURE.json] [--state DIR] [--dump OUT.json] [--answer saveDialog=PATH ...]
-//                       [--timeout MS] SCRIPT.jsx ...
-// --dump writes OUT.json and the page view OUT.txt after the last script. Script errors go to stderr.
+//                       [--timeout MS] [--cost OUT.json] SCRIPT.jsx ...
+// --dump writes OUT.json and the page view OUT.txt after the last script. --cost writes a JSON array
+// with each script's DOM operations by kind (get, set, call, lookup, find, total). Script errors go
+// to stderr.
 const fs = require('fs');
 const { parseArgs } = require('./args');
 const { Session } = require('./session');
@@ -13,15 +15,20 @@ function readScript(file) {
 }
 
 function main(argv) {
-  const opts = parseArgs(argv, { valueOptions: ['doc', 'state', 'dump', 'answer', 'timeout'], allowPositional: true });
-  const session = new Session({ doc: opts.doc, state: opts.state, answers: opts.answers, timeoutMs: opts.timeout });
+  const opts = parseArgs(argv, { valueOptions: ['doc', 'state', 'dump', 'answer', 'timeout', 'cost'], allowPositional: true });
+  const session = new Session({
+    doc: opts.doc, state: opts.state, answers: opts.answers, timeoutMs: opts.timeout, cost: Boolean(opts.cost),
+  });
+  const costs = [];
   try {
     for (const file of opts.positional) {
       const result = session.run(readScript(file), '');
       if (result.error) process.stderr.write(file + ': ' + result.error + '\n');
       process.stdout.write((result.kind === 'string' ? result.value : '') + '\n');
+      costs.push(result.cost);
     }
     if (opts.dump) session.writeDump(opts.dump);
+    if (opts.cost) fs.writeFileSync(opts.cost, JSON.stringify(costs) + '\n');
   } finally {
     session.close();
   }

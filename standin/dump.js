@@ -75,6 +75,10 @@ function dumpFrame(f, doc) {
     overflows: layout.overflows(f),
     columnTexts: r.columns.map((c) => f.story.flow.text.slice(c.start, c.end)),
     ...itemState(f),
+    verticalJustification: enumName(E.VerticalJustification, f.verticalJustification),
+    fill: f.look.fillColor.name,
+    stroke: { color: f.look.strokeColor.name, weight: f.look.strokeWeight },
+    corners: Object.fromEntries(Object.entries(f.look.corners).map(([c, k]) => [c, enumName(E.CornerOptions, k.option) + ' ' + k.radius])),
   };
 }
 

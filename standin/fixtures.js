@@ -27,7 +27,11 @@
 //   "labels": { key: value },                     the document's keyed labels
 //   "selection": [ { "frame": name } | { "item": name } | { "story": i, "at": n } (a cursor)
 //                  | { "story": i, "from": a, "to": b } (a text range) ],
-//   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" ] }
+//   "activePage": 0,                                the page the document's window shows
+//   "layers": [ { "name", "visible": true, "locked": false } ],   front to back (default: "Layer 1")
+//   "masterSpreads": [ "A-Master" ],
+//   stories may name "master": "A-Master" (their text is on that master spread) and frames "layer": "name"
+//   "application": { "pdfExportPresets": [ names ], "fonts": [ "Family\tStyle" or "Family\tStyle\tfont file" ] }
 // }
 // Attributes: pointSize, appliedFont, fontStyle, fillColor (swatch name), justification,
 // spanColumnType (enumeration names), leftIndent, rightIndent, firstLineIndent, spaceBefore, spaceAfter.
@@ -42,6 +46,7 @@ const { isCharacterAttribute, isParagraphAttribute } = require('./model/attribut
 const pageItems = require('./model/page_items');
 const { dom, textObject } = require('./dom/text');
 const { wrapItem } = require('./dom/page_items');
+const { Layer, MasterSpread, layersOf, masterSpreadsOf } = require('./model/layers');
 
 const ENUM_OF = { justification: E.Justification, spanColumnType: E.SpanColumnTypeOptions, pageNumberStyle: E.PageNumberStyle };
 
@@ -137,6 +142,10 @@ function loadFrames(doc, specs) {
       f.label = spec.label || '';
       f.locked = !!spec.locked;
       setLabels(f, spec.labels);
+      if (spec.layer !== undefined) {
+        f.layer = layersOf(doc).find((l) => l.name === spec.layer);
+        if (!f.layer) throw new FixtureError('unknown layer ' + spec.layer);
+      }
       if (frames.length) doc.thread(frames[frames.length - 1], f);
       frames.push(f);
     }
@@ -160,6 +169,10 @@ function loadStory(doc, spec) {
   const frames = loadFrames(doc, spec.frames || []);
   if (!frames.length) throw new FixtureError('a story needs a frame');
   const story = frames[0].story;
+  if (spec.master !== undefined) {
+    story.master = masterSpreadsOf(doc).find((m) => m.name === spec.master);
+    if (!story.master) throw new FixtureError('unknown master spread ' + spec.master);
+  }
   const flow = story.flow;
   const paragraphs = spec.paragraphs || [];
   paragraphs.forEach((p, i) => {
@@ -260,10 +273,16 @@ function buildDocument(app, spec) {
   loadSections(doc, spec.sections);
   loadStyles(doc, doc.paragraphRoot, 'paragraph', spec.paragraphStyles, doc.basicParagraph);
   loadStyles(doc, doc.characterRoot, 'character', spec.characterStyles, null);
+  if (spec.layers) doc.layers = spec.layers.map((l) => new Layer(doc, l.name, l));
+  if (spec.masterSpreads) doc.masterSpreads = spec.masterSpreads.map((name) => new MasterSpread(doc, name));
   for (const s of spec.stories || []) loadStory(doc, s);
   for (const item of spec.items || []) loadItem(doc, item, null);
   setLabels(doc, spec.labels);
   doc.selection = (spec.selection || []).map((s) => selected(doc, s));
+  if (spec.activePage !== undefined) {
+    doc.window.page = doc.pages[spec.activePage];
+    if (!doc.window.page) throw new FixtureError('active page ' + spec.activePage + ' is missing');
+  }
   doc.changed();
   return doc;
 }

@@ -42,7 +42,9 @@ const TILDE = {
   N: '\u0018', x: '\u0019', F: '\u0004', a: '\ufffc', I: '\ufeff',
 };
 const TILDE_CLASSES = { K: '\\p{Unified_Ideograph}', '#': '\\u{18}' };
-const TILDE_NEVER = new Set(['X', 'V', 'M', 'R', 'P', 'L', 'E', 'v', 'Y', 'Z', 'u', 'T', 'H', 'O', 'o', 'D', 'l']);
+// ~5 is in the text tools' GREP catalogue, but what InDesign matches with it is unknown here:
+// rather than guess, it matches nothing.
+const TILDE_NEVER = new Set(['X', 'V', 'M', 'R', 'P', 'L', 'E', 'v', 'Y', 'Z', 'u', 'T', 'H', 'O', 'o', 'D', 'l', '5']);
 
 // "Any double quote" and "any single quote" of InDesign GREP.
 const QUOTE_CLASSES = { '"': ['"', '\u201c', '\u201d'], "'": ["'", '\u2018', '\u2019'] };

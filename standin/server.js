@@ -2,15 +2,17 @@
 // Loopback script server behind the COM stand-in: each request is run in the one application
 // session and answered with the script's result (framing.js has the wire format).
 //   node standin/server.js [--doc FIXTURE.json] [--state DIR] [--port-file PATH] [--dump OUT.json]
-//                          [--answer saveDialog=PATH ...] [--timeout MS]
+//                          [--answer saveDialog=PATH ...] [--timeout MS] [--cost OUT.json]
 // Prints "PORT <n>" once listening; ends on SIGTERM or SIGINT, writing the dump first if asked.
+// --cost rewrites OUT.json after every request: the DOM operations of each run so far, as cli.js
+// writes them, each with the run's undo name (`undo`).
 const net = require('net');
 const fs = require('fs');
 const { parseArgs } = require('./args');
 const { RequestDecoder, FramingError, encodeResponse } = require('./framing');
 const { Session } = require('./session');
 
-function serve(session, onListening) {
+function serve(session, onListening, onRun = () => {}) {
   const sockets = new Set();
   const server = net.createServer((socket) => {
     sockets.add(socket);
@@ -26,7 +28,11 @@ function serve(session, onListening) {
         throw e;
       }
       // Scripts run synchronously, so requests from all connections run one at a time.
-      for (const r of requests) socket.write(encodeResponse(session.run(r.script, r.undoName)));
+      for (const r of requests) {
+        const result = session.run(r.script, r.undoName);
+        onRun(r, result);
+        socket.write(encodeResponse(result));
+      }
     });
   });
   server.listen(0, '127.0.0.1', () => onListening(server.address().port));
@@ -39,11 +45,18 @@ function serve(session, onListening) {
 }
 
 function main(argv) {
-  const opts = parseArgs(argv, { valueOptions: ['doc', 'state', 'port-file', 'dump', 'answer', 'timeout'] });
-  const session = new Session({ doc: opts.doc, state: opts.state, answers: opts.answers, timeoutMs: opts.timeout });
+  const opts = parseArgs(argv, { valueOptions: ['doc', 'state', 'port-file', 'dump', 'answer', 'timeout', 'cost'] });
+  const session = new Session({
+    doc: opts.doc, state: opts.state, answers: opts.answers, timeoutMs: opts.timeout, cost: Boolean(opts.cost),
+  });
+  const costs = [];
   const server = serve(session, (port) => {
     if (opts.portFile) fs.writeFileSync(opts.portFile, String(port));
     process.stdout.write('PORT ' + port + '\n');
+  }, (request, result) => {
+    if (!opts.cost) return;
+    costs.push({ undo: request.undoName, ...result.cost });
+    fs.writeFileSync(opts.cost, JSON.stringify(costs) + '\n');
   });
   const stop = () => server.close(() => {
     if (opts.dump) session.writeDump(opts.dump);

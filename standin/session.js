@@ -10,12 +10,15 @@ const { buildDocument, readFixture } = require('./fixtures');
 const { Sandbox, makeFileClasses } = require('./files');
 const { Dialogs } = require('./dialogs');
 const { installDom } = require('./dom');
+const { meter, zeroCost } = require('./dom/base');
 const { dumpApplication, textView } = require('./dump');
 
 class Session {
   // doc: fixture path or parsed fixture; state: sandbox folder (default: a temporary one, removed
-  // on close); answers: [{ dialog, value }].
-  constructor({ doc, state, answers = [], timeoutMs, console } = {}) {
+  // on close); answers: [{ dialog, value }]; cost: count the DOM operations of every run (each
+  // run's result then has `cost`, its counts by kind).
+  constructor({ doc, state, answers = [], timeoutMs, console, cost = false } = {}) {
+    this.cost = cost;
     const fixture = typeof doc === 'string' ? readFixture(doc) : doc;
     const appSpec = (fixture && fixture.application) || {};
     this.app = new Application({ presets: appSpec.pdfExportPresets, fonts: appSpec.fonts });
@@ -43,7 +46,14 @@ class Session {
   // Runs one script as doScript does; the undo name is kept for the dump.
   run(script, undoName = '') {
     this.undoNames.push(undoName);
-    return this.engines.run(script);
+    if (!this.cost) return this.engines.run(script);
+    const counts = zeroCost();
+    meter.counts = counts;
+    try {
+      return { ...this.engines.run(script), cost: counts };
+    } finally {
+      meter.counts = null;
+    }
   }
 
   dump() {

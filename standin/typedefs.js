@@ -64,8 +64,15 @@ function membersOf(defs, name) {
 
 const INDESIGN_VERSIONS = ['2015.3', '2023'];
 
+// What InDesign's CJK editions add to the DOM the type definitions describe (class -> members).
+const CJK_MEMBERS = { StoryPreference: ['storyOrientation'] };
+
 function indesign(version) {
-  return load(path.join('InDesign', version, 'index.d.ts'));
+  const defs = load(path.join('InDesign', version, 'index.d.ts'));
+  for (const [cls, members] of Object.entries(CJK_MEMBERS)) {
+    for (const m of members) defs.classes.get(cls).members.add(m);
+  }
+  return defs;
 }
 
 function extendscript() {

@@ -28,6 +28,8 @@ source tools/standin-env.sh
 kx_wine_start "$flavour"
 sample="$KX_ROOT/standin/samples/book.json"
 [ -f "$sample" ] || sample=""
+# Headless, the demo prints what its runs cost inside InDesign: DOM operations per run.
+[ $headless = 1 ] && export KX_STANDIN_COST="$KX_ROOT/out/standin-cost.json"
 kx_standin_start "$sample"
 
 # The program runs from a copy of dist/, so its Kestrix.ini stays out of the build output.
@@ -49,52 +51,51 @@ else
     # The contents panel at work on the sample book: a table of contents of the chapter
     # headings (paragraph style 章标题, third in the list), then an index of a few terms; the
     # book's last page is printed after each run.
+    # The DOM operations of the last run the panel named for undo (its contents or index run).
+    dom_cost() {
+        node -e 'const runs = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).filter((r) => r.undo);
+            const c = runs[runs.length - 1];
+            console.log(`DOM operations of the ${process.argv[2]} run: ${c.total} (get ${c.get}, set ${c.set}, ` +
+                `call ${c.call}, lookup ${c.lookup}, find ${c.find})`);' "$KX_STANDIN_COST" "$1"
+    }
     contents_demo() {
         drive row 2
         drive panel-choose 11031 4 && drive panel-choose 11027 2 && drive panel-press 11010
         shot 07-contents-condition
         drive panel-press 11000 && shot 08-contents-confirm && drive panel-confirm
+        dom_cost contents
         echo "Table of contents:" && drive last-page
         drive panel-press 11008 && drive panel-choose 11026 1 && drive panel-choose 11031 2
         # Wine reads the arguments in the locale's encoding.
         LC_ALL=C.UTF-8 drive panel-text 11028 "活字,雕版,排版,校对" && drive panel-press 11010
         drive panel-press 11000 && drive panel-confirm && shot 09-contents-index
+        dom_cost index
         echo "Index:" && drive last-page
     }
-    # The basic tools: the file tools preview the renaming of a sample folder (rule 去除全部数字)
-    # and copy it under the new names; then a Chinese-calendar date goes into the book's last
-    # page, which is printed.
+    # The text tools on the same book: the sample replacement list over the whole document,
+    # the GREP catalogue's practical expressions with one chosen, and a generated book source
+    # file opened, cleaned and placed as a new story.
+    quellin_demo() {
+        drive row 3
+        drive panel-press 11000 && drive panel-click 11074 && shot 10-quellin-replace
+        drive panel-press 11000 && drive panel-confirm
+        echo "After the sample replacement list:" && drive last-page
+        drive panel-back && drive panel-press 11019 && drive panel-choose 11026 14
+        drive panel-entry 11079 3 && shot 11-quellin-grep
+        printf '[BT1]第九章　附录\r\n〖HT5"〗活字ＡＢ１２〓排版\\[注\\]\r\n[FK(W!]校对\r\n' > "$app/demo.fbd"
+        drive panel-back && drive panel-press 11021 && drive panel-press 11006
+        drive answer-open "Z:$(printf '%s' "$app/demo.fbd" | tr '/' '\\')" && shot 12-quellin-book
+        drive panel-press 11000 && sleep 2
+        echo "Imported book text:" && drive last-story
+    }
+    # The basic tools: today's date in the Chinese calendar goes into the first frame of the
+    # book's last page, which is printed.
     morvex_demo() {
-        local files="$KX_ROOT/out/demo-files"
-        rm -rf "$files" && mkdir -p "$files/photos" "$files/copies"
-        for n in IMG_0001.JPG IMG_0002.JPG IMG_0003.JPG "notes 2024.txt"; do echo "$n" > "$files/photos/$n"; done
-        local win="Z:${files//\//\\}"
-        drive row 1
-        drive panel-press 11020 && drive panel-press 11000 && drive dialog-press 11000
-        drive pick-folder "$win\\photos"
-        # The folder picker is driven from outside: go on only with the folder meant.
-        local shown
-        shown="$(drive dialog-text 11027 | tr -d '\r')"
-        if [ "$shown" != "$win\\photos" ]; then
-            drive dialog-press 2 && drive panel-press 11005
-            echo "The folder picker took \"$shown\", not the sample folder; the file tools were not run."
-        else
-            drive dialog-choose 11026 6 && drive dialog-press 11008
-            shot 10-morvex-rename-preview
-            drive dialog-press 1 && drive panel-press 11007 && drive pick-folder "$win\\copies"
-            if [ "$(drive panel-read 11028 | tr -d '\r')" = "$win\\copies" ]; then
-                drive panel-press 11006 && shot 11-morvex-copied && drive dialog-press 1
-                echo "Copied by the file tools:" && ls "$files/copies"
-            else
-                echo "The folder picker did not take the copy folder; nothing was copied."
-            fi
-            drive panel-press 11005
-        fi
-        drive select-last-page
-        drive panel-press 11023 && drive panel-choose 11028 4 && shot 12-morvex-dates
+        drive row 1 && drive select-last-page
+        drive panel-press 11023 && drive panel-choose 11028 4 && shot 13-morvex-dates
         drive panel-press 11000 && sleep 2
         echo "The last page with today's date in the Chinese calendar:" && drive last-page
-        drive panel-press 11005
+        drive panel-back
     }
     drive wait
     shot 01-toolbar
@@ -104,6 +105,7 @@ else
     drive click 1003 && shot 05-collapsed
     drive click 1003 && shot 06-expanded
     contents_demo || echo "The contents demo did not finish."
+    quellin_demo || echo "The text tools demo did not finish."
     morvex_demo || echo "The basic-tools demo did not finish."
     drive close
     wait $program || true

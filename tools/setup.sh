@@ -14,7 +14,10 @@ pkgs=(cmake make g++ googletest
       g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
       wine wine64 xvfb xauth x11-apps imagemagick
       fonts-wqy-microhei fonts-wine fonts-liberation nsis python3 unicode-data
-      python3-pil fonts-font-awesome fonts-dejavu-core fonts-dejavu-extra)
+      python3-pil fonts-font-awesome fonts-dejavu-core fonts-dejavu-extra
+      clang libclang-rt-14-dev
+      fonts-wqy-zenhei fonts-arphic-uming fonts-urw-base35 fonts-ipafont-gothic fonts-freefont-otf
+      fonts-dejavu)
 # node and npm: the machine's own when present (a distribution npm would clash with it).
 command -v npm >/dev/null 2>&1 || pkgs+=(nodejs npm)
 [ -z "$KX_WIN32_UNAVAILABLE" ] && pkgs+=(wine32:i386)

@@ -17,6 +17,9 @@ status=0
 echo "== native tests"
 ctest --test-dir "$KX_BUILD/native" --output-on-failure || status=1
 
+echo "== fuzzing the font check for a few seconds"
+bash bench/fuzz.sh 5 font_permission || status=1
+
 echo "== ExtendScript tests"
 node --test tests/jsx/ || status=1
 

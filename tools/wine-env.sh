@@ -100,10 +100,6 @@ kx_wine_start() {
     local log="$WINEPREFIX.start.log"
     kx_wine cmd /c exit 0 >"$log" 2>&1 ||
         kx_fail "Wine cannot start a program ($KX_FLAVOUR, $KX_WINE_LOADER): $(grep -m1 . "$log" || echo "no message")"
-    # The desktop process, started ahead: the first window program would start it otherwise, and
-    # it would keep that program's output pipe open (CTest would wait for it until its time-out).
-    kx_wine explorer.exe /desktop >"$WINEPREFIX.desktop.log" 2>&1 &
-    kx_track $!
 }
 
 # Ends every Wine process of the current prefix, then what this harness started for it.

@@ -1,5 +1,7 @@
 #include "conditions.h"
 
+#include <limits>
+
 #include "number_text.h"
 #include "script_text.h"
 
@@ -92,7 +94,8 @@ bool Conditions::addValue(ConditionKind kind, std::u16string_view value, std::u1
 
 bool Conditions::addStyle(ConditionKind kind, int entry, std::u16string_view entryText, std::u16string_view kindName) {
     if (kind != ConditionKind::ParagraphStyle && kind != ConditionKind::CharacterStyle) return false;
-    if (entry < 0) return false;
+    // The last int has no index after it to name.
+    if (entry < 0 || entry == std::numeric_limits<int>::max()) return false;
     // Codes name the style by its index in the document's full list, whose entry 0 the list leaves out.
     const bool paragraph = kind == ConditionKind::ParagraphStyle;
     std::u16string code = fillFormat(paragraph ? u"E|%d" : u"F|%d", {entry + 1});

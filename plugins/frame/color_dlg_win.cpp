@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "frame_ids.h"
+#include "picker_parts_win.h"
 #include "plugin_ids.h"
 #include "plugin_module_win.h"
 
@@ -10,12 +11,6 @@ namespace {
 const int kSliders[4] = {IDC_COLOR_C_SLIDER, IDC_COLOR_M_SLIDER, IDC_COLOR_Y_SLIDER, IDC_COLOR_K_SLIDER};
 const int kValues[4] = {IDC_COLOR_C_VALUE, IDC_COLOR_M_VALUE, IDC_COLOR_Y_VALUE, IDC_COLOR_K_VALUE};
 constexpr COLORREF kCrossRed = 0x000000FF;
-
-void fill(HDC dc, const RECT& r, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-}
 
 void line(HDC dc, COLORREF colour, int width, POINT from, POINT to) {
     HPEN pen = CreatePen(PS_SOLID, width, colour);
@@ -28,7 +23,7 @@ void line(HDC dc, COLORREF colour, int width, POINT from, POINT to) {
 
 // No colour: white, crossed out from the top right to the bottom left corner.
 void drawNoColour(HDC dc, const RECT& r) {
-    fill(dc, r, RGB(255, 255, 255));
+    kx::fillBox(dc, r, RGB(255, 255, 255));
     line(dc, kCrossRed, 2, {r.right - 1, r.top}, {r.left, r.bottom - 1});
 }
 
@@ -37,7 +32,7 @@ void drawSwatch(const DRAWITEMSTRUCT& item, const kx::Cmyk& value) {
     if (kx::isNoColour(value))
         drawNoColour(item.hDC, r);
     else
-        fill(item.hDC, r, kx::screenColour(value));
+        kx::fillBox(item.hDC, r, kx::screenColour(value));
     line(item.hDC, RGB(0, 0, 0), 1, {r.left, r.bottom - 1}, {r.left, r.top});
     line(item.hDC, RGB(0, 0, 0), 1, {r.left, r.top}, {r.right, r.top});
     line(item.hDC, RGB(255, 255, 255), 1, {r.left, r.bottom - 1}, {r.right - 1, r.bottom - 1});
@@ -65,17 +60,9 @@ bool colorDlg::pick(HWND owner, kx::Cmyk& value) {
 }
 
 void colorDlg::onInitDialog() {
-    LOGFONTW font = {};
-    GetObjectW(reinterpret_cast<HFONT>(SendDlgItemMessageW(hwnd(), kValues[0], WM_GETFONT, 0, 0)), sizeof font, &font);
-    font.lfHeight = 18;
-    valueFont_ = CreateFontIndirectW(&font);
+    valueFont_ = kx::valueFieldFont(item(kValues[0]));
     for (int id : kValues) SendDlgItemMessageW(hwnd(), id, WM_SETFONT, reinterpret_cast<WPARAM>(valueFont_), FALSE);
-    for (int id : kSliders) {
-        SendDlgItemMessageW(hwnd(), id, TBM_SETTICFREQ, 10, 0);
-        SendDlgItemMessageW(hwnd(), id, TBM_SETRANGE, FALSE, MAKELPARAM(0, 100));
-        SendDlgItemMessageW(hwnd(), id, TBM_SETLINESIZE, 0, 5);
-        SendDlgItemMessageW(hwnd(), id, TBM_SETPAGESIZE, 0, 10);
-    }
+    for (int id : kSliders) kx::setUpSlider(item(id), 100, 5, 10);
     SetDlgItemTextW(hwnd(), IDOK, kx::text(12).c_str());
     SetDlgItemTextW(hwnd(), IDCANCEL, kx::text(13).c_str());
     refresh();
@@ -102,7 +89,7 @@ void colorDlg::drawPreview(const DRAWITEMSTRUCT& item) const {
     if (kx::isNoColour(value_))
         drawNoColour(item.hDC, item.rcItem);
     else
-        fill(item.hDC, item.rcItem, kx::screenColour(value_));
+        kx::fillBox(item.hDC, item.rcItem, kx::screenColour(value_));
 }
 
 INT_PTR colorDlg::onDialogMessage(UINT msg, WPARAM wp, LPARAM lp) {

@@ -1,9 +1,10 @@
 'use strict';
 // The application object `app` and its preferences.
-const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, number } = require('./base');
+const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, number, asScript } = require('./base');
 const { collection, makeCollection } = require('./collection');
 const { dom, attributeValue, findIn, changeIn } = require('./text');
 const { storyScopes } = require('./document');
+const { measurementUnitArg } = require('./units');
 const { FORMAT_KEYS } = require('../model/search');
 const E = require('../model/enums');
 const { selectArgument } = require('./selection');
@@ -99,6 +100,7 @@ dom.ScriptPreference = declare('ScriptPreference', {
         p.userInteractionLevel = v;
       },
     },
+    measurementUnit: { get: (p) => p.measurementUnit, set: (p, v) => { p.measurementUnit = measurementUnitArg(v); } },
     version: { get: () => '18.0' },
     properties: { set: (p, v, self) => applyProperties(self, v) },
   },
@@ -127,8 +129,8 @@ function doScript(app, [script, language, withArguments]) {
     fail('Only JavaScript can be run by this application.', 30477);
   }
   const args = withArguments == null ? [] : Array.prototype.slice.call(withArguments);
-  if (typeof script === 'function') return script.apply(null, args);
-  if (typeof script === 'string') return app.engines.evaluate(script);
+  if (typeof script === 'function') return asScript(() => script.apply(null, args));
+  if (typeof script === 'string') return asScript(() => app.engines.evaluate(script));
   return fail('Invalid value for parameter "script" of method "doScript".', 30477);
 }
 
@@ -138,6 +140,19 @@ function resetter(reset) {
     reset(app);
   };
 }
+
+// The front document's layout window. The page it shows is the fixture's active page, or the
+// first page while that page does not exist (new documents, removed pages).
+dom.LayoutWindow = declare('LayoutWindow', {
+  valid: (w) => w != null && !w.doc.removed,
+  props: {
+    activePage: {
+      get: (w) => wrapOnce(dom.Page, w.page && !w.page.removed ? w.page : w.doc.pages[0]),
+      set: (w, v) => { w.page = expect(v, dom.Page, 'activePage'); },
+    },
+    parent: { get: (w) => wrapOnce(dom.Document, w.doc) },
+  },
+});
 
 dom.Application = declare('Application', {
   props: {
@@ -158,6 +173,7 @@ dom.Application = declare('Application', {
       get: (app) => toArray(app.documents.length ? app.documents[0].selection : []),
       set: (app, v) => { frontDocument(app).selection = isNothing(v) ? [] : Array.prototype.slice.call(v); },
     },
+    activeWindow: { get: (app) => wrapOnce(dom.LayoutWindow, frontDocument(app).window) },
     scriptPreferences: { get: (app) => make(dom.ScriptPreference, app.scriptPreferences) },
     findGrepPreferences: { get: (app) => make(dom.FindGrepPreference, app), set: resetter((app) => app.resetFind()) },
     changeGrepPreferences: { get: (app) => make(dom.ChangeGrepPreference, app), set: resetter((app) => app.resetChange()) },

@@ -18,6 +18,51 @@ function fail(message, number) {
   throw realm().error(message, number);
 }
 
+// DOM operations by kind, counted while `meter.counts` is set (Session's cost option). Each member
+// access a script makes on a DOM object is one round trip across InDesign's scripting bridge:
+// property reads (`get`) and writes (`set`), method calls (`call`), collection lookups (`lookup`:
+// item(), [i], itemByName ...) and find/change calls (`find`). What the stand-in does inside one
+// of them is not counted again (`depth`).
+const COST_KINDS = ['get', 'set', 'call', 'lookup', 'find'];
+const LOOKUPS = new Set(['item', 'itemByName', 'itemByID', 'itemByRange', 'firstItem', 'lastItem', 'middleItem',
+  'anyItem', 'nextItem', 'previousItem', 'everyItem']);
+const FINDS = /^(find|change)(Grep|Text|Glyph|Object|Transliterate)$/;
+const meter = { counts: null, depth: 0 };
+
+function zeroCost() {
+  const counts = { total: 0 };
+  for (const k of COST_KINDS) counts[k] = 0;
+  return counts;
+}
+
+function callKind(name) {
+  return FINDS.test(name) ? 'find' : LOOKUPS.has(name) ? 'lookup' : 'call';
+}
+
+// Runs fn as one DOM operation of the given kind.
+function metered(kind, fn) {
+  if (!meter.counts || meter.depth > 0) return fn();
+  meter.counts[kind]++;
+  meter.counts.total++;
+  meter.depth++;
+  try {
+    return fn();
+  } finally {
+    meter.depth--;
+  }
+}
+
+// Runs script code that a DOM operation calls back (doScript): its own DOM operations count.
+function asScript(fn) {
+  const depth = meter.depth;
+  meter.depth = 0;
+  try {
+    return fn();
+  } finally {
+    meter.depth = depth;
+  }
+}
+
 function invalid() {
   fail('Object is invalid', 45);
 }
@@ -42,27 +87,44 @@ function declare(name, { base = null, props = {}, methods = {}, valid, hasIsVali
   for (const [key, p] of Object.entries(props)) {
     Object.defineProperty(proto, key, {
       configurable: true,
-      get() { return p.get(targetOf(this), this); },
+      get() { return metered('get', () => p.get(targetOf(this), this)); },
       set(value) {
-        if (!p.set) fail('Cannot set property "' + key + '": it is read only.', 30487);
-        p.set(targetOf(this), value, this);
+        metered('set', () => {
+          if (!p.set) fail('Cannot set property "' + key + '": it is read only.', 30487);
+          p.set(targetOf(this), value, this);
+        });
       },
     });
   }
   for (const [key, fn] of Object.entries(methods)) {
+    const kind = callKind(key);
     Object.defineProperty(proto, key, {
       configurable: true,
       writable: true,
-      value: { [key](...args) { return fn(targetOf(this), args, this); } }[key],
+      value: { [key](...args) { return metered(kind, () => fn(targetOf(this), args, this)); } }[key],
     });
   }
   if (!base && hasIsValid) {
     Object.defineProperty(proto, 'isValid', {
       configurable: true,
-      get() { return this.constructor.valid(this[TARGET]); },
+      get() { return metered('get', () => this.constructor.valid(this[TARGET])); },
     });
   }
   if (!base) {
+    // As in InDesign, a DOM object owns its properties (not its methods), though here they live
+    // on the class.
+    Object.defineProperty(proto, 'hasOwnProperty', {
+      configurable: true,
+      writable: true,
+      value: function hasOwnProperty(name) {
+        const key = String(name);
+        for (let p = Object.getPrototypeOf(this); p && p !== Object.prototype; p = Object.getPrototypeOf(p)) {
+          const d = Object.getOwnPropertyDescriptor(p, key);
+          if (d) return typeof d.get === 'function';
+        }
+        return Object.prototype.hasOwnProperty.call(this, key);
+      },
+    });
     Object.defineProperty(proto, 'toString', {
       configurable: true,
       writable: true,
@@ -132,5 +194,5 @@ function applyProperties(obj, props) {
 
 module.exports = {
   TARGET, CLASSES, declare, make, wrapOnce, targetOf, expect, fail, invalid, realm, toArray,
-  fromArray, number, applyProperties,
+  fromArray, number, applyProperties, meter, metered, zeroCost, asScript,
 };

@@ -2,7 +2,7 @@
 // InDesign collections: item(i or name), [i] (negative counts from the end), length, count(),
 // firstItem() ... everyItem(), itemByName, itemByRange and add where InDesign has them. A missing
 // item is an invalid object of the element class.
-const { TARGET, declare, make, fail, toArray, targetOf } = require('./base');
+const { TARGET, declare, make, fail, toArray, targetOf, metered } = require('./base');
 
 const INDEX = /^-?\d+$/;
 
@@ -95,23 +95,35 @@ function makeCollection(cls, target) {
 }
 
 // everyItem(): reading a property gives an array of each item's value; calling a method calls it
-// on every item; setting a property sets it on every item; getElements() gives the items.
+// on every item; setting a property sets it on every item; getElements() gives the items. Each of
+// these is one DOM operation, as in InDesign, however many items it touches.
 function everyItem(list) {
   if (!list.length) fail('Object is invalid', 45);
   const proto = Object.getPrototypeOf(list[0]);
   return new Proxy(Object.create(proto), {
     get(obj, key) {
-      if (key === 'getElements') return () => toArray(list);
+      if (key === 'getElements') return () => metered('call', () => toArray(list));
       if (typeof key === 'symbol') return key === TARGET ? list[0][TARGET] : undefined;
-      const sample = list[0][key];
-      if (typeof sample === 'function') return (...args) => toArray(list.map((x) => x[key](...args)));
-      return toArray(list.map((x) => x[key]));
+      if (isMethod(proto, key)) {
+        return (...args) => metered('call', () => toArray(list.map((x) => x[key](...args))));
+      }
+      return metered('get', () => toArray(list.map((x) => x[key])));
     },
     set(obj, key, value) {
-      for (const x of list) x[key] = value;
+      metered('set', () => {
+        for (const x of list) x[key] = value;
+      });
       return true;
     },
   });
+}
+
+function isMethod(proto, key) {
+  for (let p = proto; p; p = Object.getPrototypeOf(p)) {
+    const d = Object.getOwnPropertyDescriptor(p, key);
+    if (d) return typeof d.value === 'function';
+  }
+  return false;
 }
 
 module.exports = { collection, makeCollection };

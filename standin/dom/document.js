@@ -7,13 +7,18 @@ const { marginsOf } = require('./layout');
 const { allStyles } = require('./styles');
 const { itemMembers, containers, labelMethods } = require('./page_items');
 const { selectArgument } = require('./selection');
+const units = require('./units');
 const { Document: DocumentModel } = require('../model/document');
 const E = require('../model/enums');
+const { searchedInDocument } = require('../model/layers');
 
+// The whole document as Find/Change searches it under the application's options.
 function storyScopes(doc) {
-  const withNotes = doc.app.findChangeGrepOptions.includeFootnotes;
+  const options = doc.app.findChangeGrepOptions;
+  const withNotes = options.includeFootnotes;
   const out = [];
   for (const story of doc.stories) {
+    if (!searchedInDocument(story, options)) continue;
     for (const f of story.flows({ footnotes: withNotes })) out.push(range(f, 0, f.length));
   }
   return out;
@@ -22,16 +27,16 @@ function storyScopes(doc) {
 dom.DocumentPreference = declare('DocumentPreference', {
   props: {
     pageWidth: {
-      get: (d) => d.pageWidth,
+      get: (d) => units.fromPoints(d, 'horizontal', d.pageWidth),
       set(d, v) {
-        d.pageWidth = number(v, 'pageWidth');
+        d.pageWidth = units.toPoints(d, 'horizontal', number(v, 'pageWidth'));
         d.changed();
       },
     },
     pageHeight: {
-      get: (d) => d.pageHeight,
+      get: (d) => units.fromPoints(d, 'vertical', d.pageHeight),
       set(d, v) {
-        d.pageHeight = number(v, 'pageHeight');
+        d.pageHeight = units.toPoints(d, 'vertical', number(v, 'pageHeight'));
         d.changed();
       },
     },
@@ -80,10 +85,13 @@ dom.Document = declare('Document', {
     paragraphStyleGroups: { get: (d) => makeCollection(dom.ParagraphStyleGroups, d.paragraphRoot) },
     characterStyleGroups: { get: (d) => makeCollection(dom.CharacterStyleGroups, d.characterRoot) },
     swatches: { get: (d) => makeCollection(dom.Swatches, d) },
+    layers: { get: (d) => makeCollection(dom.Layers, d) },
+    masterSpreads: { get: (d) => makeCollection(dom.MasterSpreads, d) },
     colors: { get: (d) => makeCollection(dom.Colors, d) },
     fonts: { get: (d) => makeCollection(dom.Fonts, d) },
     marginPreferences: { get: (d) => marginsOf({ margins: d.margins, removed: false }, d) },
     documentPreferences: { get: (d) => make(dom.DocumentPreference, d) },
+    viewPreferences: { get: (d) => make(dom.ViewPreference, d) },
   },
   methods: {
     findGrep: (d, [reverse]) => findIn(storyScopes(d), d.app, reverse),
@@ -94,7 +102,8 @@ dom.Document = declare('Document', {
   },
 });
 
-// Documents.add([showingWindow, documentPreset, withProperties]): a new one-page document in front.
+// Documents.add([showingWindow, documentPreset, withProperties]): a new one-page document in front,
+// its rulers in millimetres as Chinese InDesign's defaults have them.
 dom.Documents = collection('Documents', {
   element: dom.Document,
   byName: true,
@@ -103,7 +112,7 @@ dom.Documents = collection('Documents', {
   add(app, args) {
     let n = 1;
     while (app.documents.some((d) => d.name === 'Untitled-' + n)) n++;
-    const doc = new DocumentModel(app, { name: 'Untitled-' + n });
+    const doc = new DocumentModel(app, { name: 'Untitled-' + n, units: E.MeasurementUnits.MILLIMETERS });
     doc.addPage(E.LocationOptions.AT_END);
     app.documents.unshift(doc);
     const obj = wrapOnce(dom.Document, doc);

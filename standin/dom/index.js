@@ -4,7 +4,9 @@
 require('./text');
 require('./table');
 require('./styles');
+require('./units');
 require('./layout');
+require('./layers');
 require('./document');
 require('./app');
 const { CLASSES } = require('./base');

@@ -7,18 +7,21 @@ const layout = require('../model/layout');
 const E = require('../model/enums');
 const pageItems = require('../model/page_items');
 const { wrapItem, sharedMembers, itemMembers, containers } = require('./page_items');
+const { layerOf } = require('../model/layers');
+const units = require('./units');
+const { appearanceProps } = require('./appearance');
 
 // ---- margins
 
-const MARGIN_KEYS = ['top', 'bottom', 'left', 'right', 'columnGutter'];
+const MARGIN_AXES = { top: 'vertical', bottom: 'vertical', left: 'horizontal', right: 'horizontal', columnGutter: 'horizontal' };
 
 dom.MarginPreference = declare('MarginPreference', {
   valid: (t) => t != null && !t.owner.removed,
   props: {
-    ...Object.fromEntries(MARGIN_KEYS.map((k) => [k, {
-      get: (t) => t.margins()[k],
+    ...Object.fromEntries(Object.entries(MARGIN_AXES).map(([k, axis]) => [k, {
+      get: (t) => units.fromPoints(t.doc, axis, t.margins()[k]),
       set(t, v) {
-        t.margins()[k] = number(v, k);
+        t.margins()[k] = units.toPoints(t.doc, axis, number(v, k));
         t.doc.changed();
       },
     }])),
@@ -49,7 +52,7 @@ dom.Page = declare('Page', {
     index: { get: (p) => p.doc.spreadOf(p).pages.indexOf(p) },
     documentOffset: { get: (p) => p.index },
     id: { get: (p) => p.id },
-    bounds: { get: (p) => toArray(p.bounds) },
+    bounds: { get: (p) => toArray(units.boundsFromPoints(p.doc, p.bounds)) },
     side: { get: (p) => p.side },
     label: { get: (p) => p.label, set: (p, v) => { p.label = String(v); } },
     marginPreferences: { get: (p) => marginsOf(p, p.doc) },
@@ -65,8 +68,9 @@ dom.Page = declare('Page', {
   },
 });
 
+// A page's own frames: those of master spreads are not on it.
 function framesOnPage(p) {
-  return p.doc.frames.filter((f) => f.parentPage() === p);
+  return p.doc.frames.filter((f) => f.parentPage() === p && !f.story.master);
 }
 
 // Pages.add([at, reference, withProperties]) on a document's or a spread's pages.
@@ -205,8 +209,8 @@ function onFrameRange(member) {
 }
 
 const boundsProp = {
-  get: (f) => toArray(f.bounds),
-  set: (f, v) => { f.bounds = boundsArg(v); },
+  get: (f) => toArray(units.boundsFromPoints(f.doc, f.bounds)),
+  set: (f, v) => { f.bounds = units.boundsToPoints(f.doc, boundsArg(v)); },
 };
 
 dom.TextFrame = declare('TextFrame', {
@@ -214,6 +218,7 @@ dom.TextFrame = declare('TextFrame', {
     ...Object.fromEntries(Object.entries(frameText.props).map(([k, m]) => [k, onFrameRange(m)])),
     geometricBounds: boundsProp,
     visibleBounds: boundsProp,
+    ...appearanceProps,
     textFramePreferences: { get: (f) => make(dom.TextFramePreference, f) },
     textColumns: { get: (f) => makeCollection(dom.TextColumns, frameRange(f)) },
     previousTextFrame: {
@@ -237,6 +242,10 @@ dom.TextFrame = declare('TextFrame', {
     overflows: { get: (f) => layout.overflows(f) },
     parentPage: { get: (f) => wrapOnce(dom.Page, f.parentPage()) },
     parentStory: { get: (f) => wrapOnce(dom.Story, f.story) },
+    itemLayer: {
+      get: (f) => wrapOnce(dom.Layer, layerOf(f)),
+      set: (f, v) => { f.layer = expect(v, dom.Layer, 'itemLayer'); },
+    },
     id: { get: (f) => f.id },
     index: { get: (f) => f.doc.frames.filter((x) => x.spread === f.spread).indexOf(f) },
     name: { get: (f) => f.name, set: (f, v) => { f.name = String(v); } },
@@ -251,6 +260,17 @@ dom.TextFrame = declare('TextFrame', {
     changeGrep: (f, [reverse]) => changeIn([frameRange(f)], f.doc.app, reverse),
     remove: (f) => f.doc.removeFrame(f),
     createOutlines: (f, [deleteOriginal]) => toArray([wrapItem(outline(f, deleteOriginal !== false))]),
+    // Only FRAME_TO_CONTENT: the frame keeps its top (vertical text: its right edge) and takes
+    // the depth of the lines its text fills (at least one).
+    fit(f, [option]) {
+      if (option !== E.FitOptions.FRAME_TO_CONTENT) fail('Only FitOptions.FRAME_TO_CONTENT is modelled.', 30477);
+      const g = f.columnGeometry();
+      const placed = layout.layoutOf(f.story).frames.get(f);
+      const used = Math.max(1, ...(placed ? placed.columns.map((c) => c.lines.length) : [1]));
+      const [t, l, b, r] = f.bounds;
+      const depth = used * g.lineHeight;
+      f.bounds = f.story.vertical ? [t, r - depth, b, r] : [t, l, t + depth, r];
+    },
   },
 });
 
@@ -286,11 +306,27 @@ dom.TextFramePreference = declare('TextFramePreference', {
         f.doc.changed();
       },
     },
-    textColumnGutter: {
-      get: (f) => f.columnGutter,
+    // Stored for scripts; the stand-in's layout always fills a frame from its top.
+    verticalJustification: {
+      get: (f) => f.verticalJustification || E.VerticalJustification.TOP_ALIGN,
       set(f, v) {
-        f.columnGutter = number(v, 'textColumnGutter');
+        if (!Object.values(E.VerticalJustification).includes(v)) fail('Invalid enumeration value for verticalJustification.', 30477);
+        f.verticalJustification = v;
+      },
+    },
+    textColumnGutter: {
+      get: (f) => units.fromPoints(f.doc, 'horizontal', f.columnGutter),
+      set(f, v) {
+        f.columnGutter = units.toPoints(f.doc, 'horizontal', number(v, 'textColumnGutter'));
         f.grid = null;
+        f.doc.changed();
+      },
+    },
+    verticalJustification: {
+      get: (f) => f.verticalJustification,
+      set(f, v) {
+        if (!Object.values(E.VerticalJustification).includes(v)) fail('Invalid enumeration value for verticalJustification.', 30477);
+        f.verticalJustification = v;
         f.doc.changed();
       },
     },
@@ -316,7 +352,8 @@ dom.TextFrames = collection('TextFrames', {
     let list;
     if (t.kind === 'page') list = framesOnPage(t.page);
     else if (t.kind === 'spread') list = t.spread.doc.frames.filter((f) => f.spread === t.spread);
-    else list = t.doc.frames;
+    else if (t.kind === 'list') list = t.frames();
+    else list = t.doc.frames.filter((f) => !f.story.master);
     return list.map((f) => wrapOnce(dom.TextFrame, f));
   },
   add: addFrame,

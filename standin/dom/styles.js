@@ -268,6 +268,8 @@ dom.Font = declare('Font', {
     postscriptName: { get: (f) => (f.family + '-' + f.style).replace(/\s+/g, '') },
     status: { get: (f) => (f.installed ? E.FontStatus.INSTALLED : E.FontStatus.NOT_AVAILABLE) },
     index: { get: (f) => f.list.indexOf(f) },
+    // The font's file: that of the installed font of its name ("" when none is installed).
+    location: { get: (f) => (f.app ? f.location : (f.doc.app.installedFont(f.family, f.style) || { location: '' }).location) },
     parent: { get: (f) => (f.doc ? wrapOnce(dom.Document, f.doc) : dom.application(f.app)) },
   },
 });

@@ -320,8 +320,36 @@ function sharedTextMembers() {
       r.flow.replace(r.start, r.end, '');
     },
     select: (t, [existing], self) => selectIn(rangeOf(t).flow.document(), [self], existing),
+    move: (t, [to, reference]) => moveText(rangeOf(t), to, reference),
   };
   return { props, methods };
+}
+
+// Where text goes relative to a story, a text frame (its own text) or a piece of text.
+function destinationOf(to, reference) {
+  let r;
+  if (reference instanceof dom.Story) r = rangeOf(reference[TARGET]);
+  else if (reference instanceof dom.TextFrame) r = layout.frameRange(reference[TARGET]);
+  else r = rangeOf(expect(reference, dom.Text, 'reference'));
+  const flow = r.flow || reference[TARGET].story.flow;
+  switch (to) {
+    case E.LocationOptions.AT_BEGINNING: case E.LocationOptions.BEFORE: return { flow, at: r.start };
+    case E.LocationOptions.AT_END: case E.LocationOptions.AFTER: return { flow, at: r.end };
+  }
+  return fail('Invalid value for parameter "to" of method "move".', 30477);
+}
+
+// Text.move: the characters go with their formats; tables and footnotes are not carried.
+function moveText(r, to, reference) {
+  const dest = destinationOf(to, reference);
+  const text = r.flow.text.slice(r.start, r.end);
+  if (text.includes(TABLE_ANCHOR) || text.includes(FOOTNOTE_MARK)) fail('Moving tables or footnotes is not modelled.', 30477);
+  if (dest.flow === r.flow && dest.at > r.start && dest.at < r.end) fail('Cannot move text into itself.', 30477);
+  const records = r.flow.attrs.slice(r.start, r.end);
+  r.flow.replace(r.start, r.end, '');
+  const at = dest.flow === r.flow && dest.at >= r.end ? dest.at - text.length : dest.at;
+  dest.flow.insertRecords(at, text, records);
+  return textObject(dom.Text, dest.flow, at, at + text.length);
 }
 
 function propertiesOf(self) {
@@ -416,6 +444,17 @@ dom.StoryPreference = declare('StoryPreference', {
     opticalMarginSize: {
       get: (t) => (t.opticalMarginSize === undefined ? 12 : t.opticalMarginSize),
       set: (t, v) => { t.opticalMarginSize = number(v, 'opticalMarginSize'); },
+    },
+    // Only in InDesign's CJK editions (the type definitions lack it). Vertical text is laid out
+    // down the frame; glyph rotation and line positions stay those of horizontal text.
+    storyOrientation: {
+      get: (t) => (t.vertical ? E.StoryHorizontalOrVertical.VERTICAL : E.StoryHorizontalOrVertical.HORIZONTAL),
+      set(t, v) {
+        const values = [E.StoryHorizontalOrVertical.HORIZONTAL, E.StoryHorizontalOrVertical.VERTICAL];
+        if (!values.includes(v)) fail('Invalid enumeration value for storyOrientation.', 30477);
+        t.vertical = v === E.StoryHorizontalOrVertical.VERTICAL;
+        t.doc.changed();
+      },
     },
     parent: { get: (t) => wrapOnce(dom.Story, t) },
   },

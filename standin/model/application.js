@@ -3,7 +3,7 @@
 // fonts.
 const E = require('./enums');
 const { emptyPreferences } = require('./search');
-const { Font, splitFontName } = require('./styles');
+const { Font } = require('./styles');
 
 const DEFAULT_PRESETS = ['[High Quality Print]', '[PDF/X-1a:2001]', '[PDF/X-3:2002]', '[PDF/X-4:2008]',
   '[Press Quality]', '[Smallest File Size]'];
@@ -17,10 +17,12 @@ class Application {
     this.documents = [];
     this.presets = presets.map((name) => ({ name, removed: false }));
     this.fonts = [];
+    // "Family\tStyle" or "Family\tStyle\tfont file" (a script path in the sandbox).
     for (const n of fonts) {
-      const { family, style } = splitFontName(n);
+      const [family, style, location] = String(n).split('\t');
       const font = new Font(family, style || 'Regular', this.fonts);
       font.app = this;
+      font.location = location || '';
       this.fonts.push(font);
     }
     this.findGrep = emptyPreferences('findWhat');
@@ -37,12 +39,19 @@ class Application {
     this.scriptPreferences = {
       enableRedraw: true,
       userInteractionLevel: E.UserInteractionLevels.INTERACT_WITH_ALL,
+      // AUTO_VALUE: lengths in each document's ruler units (its viewPreferences).
+      measurementUnit: E.AutoEnum.AUTO_VALUE,
     };
     this.version = '18.0.0.312';
   }
 
+  // The installed font of that name, or undefined.
+  installedFont(family, style) {
+    return this.fonts.find((f) => f.family === family && f.style === style);
+  }
+
   hasFont(family, style) {
-    return this.fonts.some((f) => f.family === family && f.style === style);
+    return this.installedFont(family, style) !== undefined;
   }
 
   resetFind() {

@@ -11,6 +11,7 @@ const { fromStyle, effective } = require('./attributes');
 
 const { nextId } = require('./ids');
 const { pageUnder } = require('./page_items');
+const { defaultAppearance } = require('./appearance');
 
 class Page {
   constructor(doc, margins) {
@@ -103,6 +104,8 @@ class TextFrame {
     this.relative = toRelative(bounds, page.offset);
     this.columnCount = 1;
     this.columnGutter = 12;
+    this.verticalJustification = E.VerticalJustification.TOP_ALIGN;
+    this.look = defaultAppearance(doc);
     this.grid = null; // fixed { charsPerLine, linesPerColumn } from a fixture, else derived from size
     this.story = null;
     this.name = '';
@@ -134,8 +137,11 @@ class TextFrame {
     const n = Math.max(1, this.columnCount);
     const width = (r - l - this.columnGutter * (n - 1)) / n;
     const grid = this.doc.grid;
-    const charsPerLine = this.grid ? this.grid.charsPerLine : Math.max(0, Math.floor(width / grid.em + 1e-9));
-    const lines = this.grid ? this.grid.linesPerColumn : Math.max(0, Math.floor((b - t) / grid.lineHeight + 1e-9));
+    // Vertical text runs down the frame, its lines following one another across it.
+    const along = this.story && this.story.vertical ? b - t : width;
+    const across = this.story && this.story.vertical ? width : b - t;
+    const charsPerLine = this.grid ? this.grid.charsPerLine : Math.max(0, Math.floor(along / grid.em + 1e-9));
+    const lines = this.grid ? this.grid.linesPerColumn : Math.max(0, Math.floor(across / grid.lineHeight + 1e-9));
     const columns = [];
     for (let i = 0; i < n; i++) columns.push({ left: l + i * (width + this.columnGutter), width, top: t });
     return { columns, charsPerLine, lines, lineHeight: this.grid ? (b - t) / Math.max(1, lines) : grid.lineHeight };
@@ -167,11 +173,15 @@ class Document {
     this.name = opts.name || 'Untitled-1';
     this.version = 0;
     this.selection = [];  // what is selected in the document's window
+    this.window = { doc: this, page: null };  // the document's layout window and the page it shows
     this.pageWidth = opts.pageWidth || 595.276;
     this.pageHeight = opts.pageHeight || 841.89;
     this.facingPages = !!opts.facingPages;
     this.margins = { top: 36, bottom: 36, left: 36, right: 36, columnCount: 1, columnGutter: 12, ...(opts.margins || {}) };
     this.grid = { em: 12, lineHeight: 18, ...(opts.grid || {}) };
+    // Ruler units, in which scripts read and write lengths; the model keeps points.
+    const units = opts.units || E.MeasurementUnits.POINTS;
+    this.units = { horizontal: units, vertical: units };
     this.swatches = defaultSwatches();
     for (const s of this.swatches) s.doc = this;
     Object.assign(this, defaultStyles(this.swatch('Black'), opts.basicParagraph || {}));

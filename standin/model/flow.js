@@ -55,6 +55,14 @@ class Flow {
     this.touch();
   }
 
+  // Inserts text whose characters keep their own records (text moved from elsewhere).
+  insertRecords(at, text, records) {
+    this.text = this.text.slice(0, at) + text + this.text.slice(at);
+    this.attrs.splice(at, 0, ...records);
+    this.normaliseParagraphs(at, at + text.length);
+    this.touch();
+  }
+
   // Appends text with an explicit record (fixture loading, table and footnote set-up).
   append(text, record) {
     this.text += text;

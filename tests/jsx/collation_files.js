@@ -14,4 +14,13 @@ function sentChunks(dir = DIR) {
   return CHUNK_NAMES.map((name, k) => (k === 0 ? DIRECTIVE : '') + readIn(dir, name));
 }
 
-module.exports = { DIR, DIRECTIVE, CHUNK_NAMES, readIn, sentChunks, checkScript: () => readIn(DIR, 'dd_check.jsx') };
+// The table as a Map: character -> [reading position, stroke count].
+function tableValues(dir = DIR) {
+  const values = new Map();
+  for (const name of CHUNK_NAMES) {
+    for (const m of readIn(dir, name).matchAll(/dd\["(.)"\]=\[(\d+),(\d+)\];/gu)) values.set(m[1], [Number(m[2]), Number(m[3])]);
+  }
+  return values;
+}
+
+module.exports = { tableValues, DIR, DIRECTIVE, CHUNK_NAMES, readIn, sentChunks, checkScript: () => readIn(DIR, 'dd_check.jsx') };

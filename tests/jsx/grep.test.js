@@ -80,7 +80,8 @@ const TABLE = [
   ['(?!\\w).', 'a，b', ['，']],
   ['"', 'a"b“c”d', ['"', '“', '”']],
   ["'", "a'b‘c’d", ["'", '‘', '’']],
-  ['~5', 'a~5b', ['~5']],
+  ['~5', 'a~5b5', []],  // unknown in InDesign: matches nothing here
+  ['~q', 'a~qb', ['~q']],  // no metacharacter: the tilde stands for itself
   // Positions
   ['\\<\\w', 'ab cd', ['a', 'c']],
   ['\\w\\>', 'ab cd', ['b', 'd']],

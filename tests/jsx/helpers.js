@@ -41,4 +41,14 @@ function entryDoc(entryStyle, pages, placements, extra = {}) {
   };
 }
 
-module.exports = { sample, open, value, entryDoc };
+// A seeded random number generator (mulberry32): the same numbers in [0, 1) on every run.
+function mulberry32(seed) {
+  return () => {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+module.exports = { sample, open, value, entryDoc, mulberry32 };

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { sample, open, value } = require('./helpers');
-const { CHUNK_NAMES, DIR, readIn, checkScript } = require('./collation_files');
+const { checkScript, tableValues } = require('./collation_files');
 const { composeIndex, composeConversion, loadTable, doc, indexRows, lastStory, LABEL, HEADERS } = require('./index_helpers');
 
 const [SYMBOLS, ENGLISH, CHINESE] = HEADERS;
@@ -188,14 +188,6 @@ test('the table check: "0" in a new InDesign, so the chunks go first; "1" after 
 });
 
 // ---- the comparisons
-
-function tableValues() {
-  const values = new Map();
-  for (const name of CHUNK_NAMES) {
-    for (const m of readIn(DIR, name).matchAll(/dd\["(.)"\]=\[(\d+),(\d+)\];/gu)) values.set(m[1], [Number(m[2]), Number(m[3])]);
-  }
-  return values;
-}
 
 test('reading and stroke comparisons order keys consistently and keep every order the rule defines', () => {
   const keys = ['北京', '北京市', '北', '', 'a', '北a', '北b', '北京a', '上海', '安徽', '一', '作', '啊', '阿姨', '鼻', '年',

@@ -129,3 +129,14 @@ test('the selection belongs to the front document: a new one has none, closing o
     assert.equal(run('d.close(); String(app.selection.length);'), '0');
   });
 });
+
+test('DOM objects own their properties, as hasOwnProperty tells in InDesign', () => {
+  const s = open(sample('book'));
+  try {
+    assert.equal(value(s, 'var st = app.activeDocument.stories[0], ip = st.insertionPoints[0], f = st.textContainers[0];' +
+      '[ip.hasOwnProperty("parentStory"), f.hasOwnProperty("parentStory"), ip.hasOwnProperty("contents"),' +
+      ' ip.hasOwnProperty("nosuch"), f.hasOwnProperty("findGrep")].join(",")'), 'true,true,true,false,false');
+  } finally {
+    s.close();
+  }
+});

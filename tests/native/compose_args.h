@@ -1,10 +1,13 @@
 // What every compose tool shares: UTF-8 <-> UTF-16 for their arguments and output, reading a
-// body, name=value arguments.
+// body, name=value arguments, and the tool's driver.
 #pragma once
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kx::test {
 
@@ -61,17 +64,100 @@ inline bool readUtf8File(const std::string& path, std::u16string& text) {
     return true;
 }
 
-// Takes the "name=value" arguments argv[from..] in order: `take` returns false for a name it
-// does not know. Returns what was wrong, or "".
+// One composition's "name=value" arguments, in order: `take` returns false for a name it does not
+// know. Returns what was wrong, or "".
+inline std::string takeArguments(const std::vector<std::pair<std::string, std::u16string>>& args,
+                                 const std::function<bool(const std::string&, const std::u16string&)>& take) {
+    for (const auto& [name, value] : args)
+        if (!take(name, value)) return "unknown setting " + name;
+    return "";
+}
+
+// The same for the "name=value" arguments argv[from..] (values UTF-8).
 inline std::string takeArguments(int argc, char** argv, int from,
                                  const std::function<bool(const std::string&, const std::u16string&)>& take) {
+    std::vector<std::pair<std::string, std::u16string>> args;
     for (int i = from; i < argc; ++i) {
         const std::string arg = argv[i];
         const size_t eq = arg.find('=');
         if (eq == std::string::npos) return "not name=value: " + arg;
-        if (!take(arg.substr(0, eq), fromUtf8(arg.substr(eq + 1)))) return "unknown setting " + arg.substr(0, eq);
+        args.emplace_back(arg.substr(0, eq), fromUtf8(arg.substr(eq + 1)));
     }
-    return "";
+    return takeArguments(args, take);
+}
+
+// UTF-16 code units as four hex digits each, and back (false on anything else).
+inline std::string toHex(const std::u16string& s) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (char16_t c : s)
+        for (int shift = 12; shift >= 0; shift -= 4) out += digits[c >> shift & 0xF];
+    return out;
+}
+
+inline bool fromHex(const std::string& hex, std::u16string& out) {
+    if (hex.size() % 4) return false;
+    out.clear();
+    for (size_t i = 0; i < hex.size(); i += 4) {
+        char16_t c = 0;
+        for (size_t k = i; k < i + 4; ++k) {
+            const char d = hex[k];
+            const int v = d >= '0' && d <= '9' ? d - '0' : d >= 'a' && d <= 'f' ? d - 'a' + 10 : -1;
+            if (v < 0) return false;
+            c = static_cast<char16_t>(c << 4 | v);
+        }
+        out += c;
+    }
+    return true;
+}
+
+// What a compose tool does with one composition's arguments: the script, or "" and `wrong` set.
+using Composer = std::function<std::u16string(const std::vector<std::pair<std::string, std::u16string>>&,
+                                              std::string& wrong)>;
+
+// Runs a compose tool. Normally argv[from..] are one composition's name=value arguments (values
+// UTF-8) and the script goes to stdout as UTF-8. With "--hex" instead, every line of stdin is one
+// composition, its name=value arguments separated by spaces and the values written as UTF-16 in
+// hex, and every script goes to stdout as one line "N:HEX": its first N code units are those of
+// the script before it, the rest follows in the same hex. Texts that UTF-8 cannot carry (lone
+// surrogates) pass both ways, and one process composes thousands of scripts, bodies and all.
+inline int runComposeTool(const char* tool, int argc, char** argv, int from, const Composer& compose) {
+    auto fail = [&](const std::string& why) {
+        std::cerr << tool << ": " << why << "\n";
+        return 2;
+    };
+    std::string wrong;
+    if (from < argc && std::string(argv[from]) == "--hex") {
+        std::u16string previous;
+        for (std::string line; std::getline(std::cin, line);) {
+            std::vector<std::pair<std::string, std::u16string>> args;
+            std::istringstream words(line);
+            for (std::string word; words >> word;) {
+                const size_t eq = word.find('=');
+                std::u16string value;
+                if (eq == std::string::npos || !fromHex(word.substr(eq + 1), value)) return fail("not name=HEX: " + word);
+                args.emplace_back(word.substr(0, eq), value);
+            }
+            const std::u16string script = compose(args, wrong);
+            if (!wrong.empty()) return fail(wrong);
+            size_t same = 0;
+            while (same < script.size() && same < previous.size() && script[same] == previous[same]) ++same;
+            std::cout << same << ":" << toHex(script.substr(same)) << "\n";
+            previous = script;
+        }
+        return 0;
+    }
+    std::vector<std::pair<std::string, std::u16string>> args;
+    for (int i = from; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const size_t eq = arg.find('=');
+        if (eq == std::string::npos) return fail("not name=value: " + arg);
+        args.emplace_back(arg.substr(0, eq), fromUtf8(arg.substr(eq + 1)));
+    }
+    const std::u16string script = compose(args, wrong);
+    if (!wrong.empty()) return fail(wrong);
+    std::cout << toUtf8(script);
+    return 0;
 }
 
 }  // namespace kx::test

@@ -4,6 +4,7 @@
 // name, default 目录). Conditions, added in order through the panel's rules: size, colour,
 // keywords, regex (the typed text), pstyle, cstyle (ENTRY:TEXT, the style list's entry).
 // Prints the script, UTF-8, on stdout; refused conditions are left out as the panel leaves them.
+// contents_compose BODY.jsx --hex composes one script per line of stdin (compose_tool_support.h).
 #include <iostream>
 #include <string>
 
@@ -11,29 +12,22 @@
 #include "contents_script.h"
 
 using namespace kx::contents;
-using kx::test::toUtf8;
-
-namespace {
-int usage(const std::string& why) {
-    std::cerr << "contents_compose: " << why << "\n";
-    return 2;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage("BODY.jsx expected");
     std::u16string body;
-    if (!kx::test::readUtf8File(argv[1], body)) return usage(std::string("cannot read ") + argv[1]);
-
-    Parameters p;
-    std::u16string name = u"目录";
-    Conditions conditions;
-    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
-        if (key != "name") return kx::test::applyPanelArgument(key, value, p, conditions);
-        name = value;
-        return true;
+    if (argc < 2 || !kx::test::readUtf8File(argv[1], body)) {
+        std::cerr << "contents_compose: a readable BODY.jsx expected\n";
+        return 2;
+    }
+    return kx::test::runComposeTool("contents_compose", argc, argv, 2, [&](const auto& args, std::string& wrong) {
+        Parameters p;
+        std::u16string name = u"目录";
+        Conditions conditions;
+        wrong = kx::test::takeArguments(args, [&](const std::string& key, const std::u16string& value) {
+            if (key != "name") return kx::test::applyPanelArgument(key, value, p, conditions);
+            name = value;
+            return true;
+        });
+        return contentsRun(body, p, conditions.codes(), name).script;
     });
-    if (!wrong.empty()) return usage(wrong);
-    std::cout << toUtf8(contentsRun(body, p, conditions.codes(), name).script);
-    return 0;
 }

@@ -7,6 +7,7 @@
 // Texts, Simplified Chinese unless given: name (索引), contents (目录), symbols, english, chinese
 // (the group headers), strokes (画).
 // Prints the script, UTF-8, on stdout; refused conditions are left out as the panel leaves them.
+// index_compose JSX_DIR --hex composes one script per line of stdin (compose_tool_support.h).
 #include <iostream>
 #include <map>
 #include <string>
@@ -16,52 +17,40 @@
 #include "index_script.h"
 
 using namespace kx::contents;
-using kx::test::toUtf8;
-
-namespace {
-int usage(const std::string& why) {
-    std::cerr << "index_compose: " << why << "\n";
-    return 2;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage("JSX_DIR expected");
-    const std::string dir = argv[1];
+    const std::string dir = argc < 2 ? "" : argv[1];
     std::u16string indexBody, contentsBody, convertBody;
-    if (!kx::test::readUtf8File(dir + "/index.jsx", indexBody) ||
+    if (dir.empty() || !kx::test::readUtf8File(dir + "/index.jsx", indexBody) ||
         !kx::test::readUtf8File(dir + "/contents.jsx", contentsBody) ||
-        !kx::test::readUtf8File(dir + "/convert.jsx", convertBody))
-        return usage("cannot read the bodies in " + dir);
-
-    Parameters p;
-    std::map<std::string, std::u16string> texts = {
-        {"name", u"索引"}, {"contents", u"目录"}, {"symbols", u"------------符号------------"},
-        {"english", u"------------英文------------"}, {"chinese", u"------------中文------------"},
-        {"strokes", u"画"}};
-    int convert = -1;
-    Conditions conditions;
-    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
-        if (key == "convert") {
-            convert = parseInteger(value);
-        } else if (texts.count(key)) {
-            texts[key] = value;
-        } else {
-            return kx::test::applyPanelArgument(key, value, p, conditions);
-        }
-        return true;
-    });
-    if (!wrong.empty()) return usage(wrong);
-    const IndexTexts indexTexts{texts["name"], texts["symbols"], texts["english"], texts["chinese"], texts["strokes"]};
+        !kx::test::readUtf8File(dir + "/convert.jsx", convertBody)) {
+        std::cerr << "index_compose: a JSX_DIR with the three bodies expected\n";
+        return 2;
+    }
     const IndexBodies bodies{indexBody, contentsBody};
-    ScriptCall call;
-    if (convert < 0) {
-        call = indexRun(bodies, p, conditions.codes(), indexTexts);
-    } else {
+    return kx::test::runComposeTool("index_compose", argc, argv, 2, [&](const auto& args, std::string& wrong) {
+        Parameters p;
+        std::map<std::string, std::u16string> texts = {
+            {"name", u"索引"}, {"contents", u"目录"}, {"symbols", u"------------符号------------"},
+            {"english", u"------------英文------------"}, {"chinese", u"------------中文------------"},
+            {"strokes", u"画"}};
+        int convert = -1;
+        Conditions conditions;
+        wrong = kx::test::takeArguments(args, [&](const std::string& key, const std::u16string& value) {
+            if (key == "convert") {
+                convert = parseInteger(value);
+            } else if (texts.count(key)) {
+                texts[key] = value;
+            } else {
+                return kx::test::applyPanelArgument(key, value, p, conditions);
+            }
+            return true;
+        });
+        const IndexTexts indexTexts{texts["name"], texts["symbols"], texts["english"], texts["chinese"],
+                                    texts["strokes"]};
+        if (convert < 0) return indexRun(bodies, p, conditions.codes(), indexTexts).script;
         Conversion c{convert == 1 ? ConversionMode::IndexToContents : ConversionMode::ContentsToIndex, p.sortOrder,
                      p.outputToFile != 0};
-        call = conversionRun(bodies, convertBody, p, c, {texts["contents"], indexTexts, u"目录索引转换"});
-    }
-    std::cout << toUtf8(call.script);
-    return 0;
+        return conversionRun(bodies, convertBody, p, c, {texts["contents"], indexTexts, u"目录索引转换"}).script;
+    });
 }

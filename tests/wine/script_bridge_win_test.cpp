@@ -69,6 +69,19 @@ TEST(ScriptRunner, VersionIndexIsReadOnEveryCall) {
     host().settings.version = kAutomatic;
 }
 
+// Faults on InDesign's side: a script that never ends is stopped by the stand-in's time limit
+// and gives "", as any failed run does; a result of many megabytes arrives whole; the runner
+// serves the next call after both.
+TEST(ScriptRunner, OutlivesEndlessScriptsAndCarriesVeryLargeResults) {
+    requireStandIn();
+    host().settings.version = kAutomatic;
+    EXPECT_EQ(run(u"while (true) {}", u"Kestrix"), u"");
+    const std::u16string big = run(u"var s = \"索引\"; while (s.length < 16777216) s += s; s;");
+    EXPECT_EQ(big.size(), 16777216u);
+    EXPECT_EQ(big.find_first_not_of(u"索引"), std::u16string::npos);
+    EXPECT_EQ(run(u"\"still here\";"), u"still here");
+}
+
 namespace {
 // A message-only window that receives the connection test's outcome.
 struct Receiver {

@@ -333,7 +333,7 @@ TEST(Toolbar, DraggedByARowItOpensThatRowAndSnapsBackHidingThePanel) {
     t.mouse(t.hwnd(), WM_LBUTTONDOWN, grip, true);
     t.mouse(t.hwnd(), WM_MOUSEMOVE, offset(grip, 0, -up), true);
     ASSERT_TRUE(waitFor([&] { return t.rect().top == -25; }));
-    EXPECT_EQ(rectOf(panel).top, -25);
+    EXPECT_TRUE(waitFor([&] { return rectOf(panel).top == -25; }));  // the panel follows the toolbar
     t.mouse(t.hwnd(), WM_LBUTTONUP, offset(grip, 0, -up), false);
     ASSERT_TRUE(waitFor([&] { return t.rect().top == 0; }));
     EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(panel); }));

@@ -2,19 +2,17 @@
 //   kxdrive panel-choose ID N   picks entry N (0 = first) of the panel's drop-down list ID
 //   kxdrive panel-text ID TEXT  puts TEXT into the panel's control ID
 //   kxdrive panel-press ID      presses the panel's button ID (posted: a box it opens stays open)
-//   kxdrive panel-confirm       answers OK to the panel's question and waits until the run it
-//                               starts has ended (the busy strip has come and gone)
+//   kxdrive panel-click ID      clicks the panel's check box or radio button ID
+//   kxdrive panel-entry ID N    clicks entry N of the panel's list box ID with the mouse
+//   kxdrive panel-back          the title strip's "1": back to the button grid
+//   kxdrive panel-confirm       answers OK (or Yes) to the panel's question and waits until the
+//                               run it starts has ended (the busy strip has come and gone)
+//   kxdrive answer-open PATH    answers the open-file dialog with PATH
 //   kxdrive last-page           prints the text of the front document's last page (UTF-8)
+//   kxdrive last-story          prints the text of the front document's last story (UTF-8)
 //   kxdrive select-last-page    selects the first text frame of the front document's last page
-//   kxdrive dialog-press ID     presses button ID of the program's front dialog (posted)
-//   kxdrive dialog-choose ID N  picks entry N of the front dialog's drop-down list ID
-//   kxdrive dialog-text ID      prints the text of the front dialog's control ID (UTF-8)
-//   kxdrive panel-read ID       prints the text of the panel's control ID (UTF-8)
-//   kxdrive pick-folder PATH    chooses PATH in the front browse-for-folder dialog and presses OK
-// A panel with an open sub-panel (morvex, quellin) takes the panel verbs in the sub-panel.
+// While a plug-in shows a sub-panel in place of its grid, the control verbs act on the sub-panel.
 #include "panel_drive_win.h"
-
-#include <shlobj.h>
 
 #include <cstdio>
 #include <cwctype>
@@ -23,7 +21,8 @@
 #include "script_bridge_win.h"
 
 namespace {
-constexpr int kBusyStrip = 11078;  // the contents panel's
+constexpr int kBusyStrips[] = {11078, 11064, 11083};  // contents', morvex's, quellin's
+constexpr int kFileNameBox = 0x47C;                    // cmb13 of the open-file dialog
 
 struct Search {
     DWORD pid;
@@ -64,11 +63,18 @@ int fail(const char* what) {
     return 1;
 }
 
+HWND busyStrip(HWND panel) {
+    for (int id : kBusyStrips)
+        if (HWND strip = GetDlgItem(panel, id)) return strip;
+    return nullptr;
+}
+
 int confirm(HWND toolbar, HWND panel) {
     HWND box = dialogOf(toolbar, panel, 100);
     if (!box) return fail("the panel asks nothing");
-    HWND strip = GetDlgItem(panel, kBusyStrip);
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    HWND strip = busyStrip(panel);
+    const int answer = GetDlgItem(box, IDYES) ? IDYES : IDOK;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), 0);
     // A run shorter than a poll may be missed; the script sent next waits for it anyway.
     bool seen = false;
     for (int i = 0; i < 3000 && !(seen && !IsWindowVisible(strip)); ++i) {
@@ -79,52 +85,69 @@ int confirm(HWND toolbar, HWND panel) {
     return 0;
 }
 
-// The program's front dialog: its topmost visible, enabled dialog other than the toolbar and
-// the panel (a modal dialog disables its owner).
-struct Front {
-    DWORD pid;
-    HWND toolbar, panel, found;
-};
-BOOL CALLBACK findFront(HWND w, LPARAM lp) {
-    auto* s = reinterpret_cast<Front*>(lp);
+// Prints what `script` gives (UTF-8, line ends as LF); fails when it gives nothing.
+int printScriptText(const std::u16string& script) {
+    std::u16string text = kx::runInInDesign(u"InDesign.Application", script, u"");
+    std::wstring wide(text.begin(), text.end());
+    int n = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fputs("\n", stdout);
+    return text.empty() ? fail("no text") : 0;
+}
+
+int printLastPage() {
+    return printScriptText(
+        u"var t = [];\n"
+        u"if (app.documents.length) {\n"
+        u"    var p = app.documents[0].pages.lastItem();\n"
+        u"    for (var i = 0; i < p.textFrames.length; i++) t.push(p.textFrames[i].parentStory.contents);\n"
+        u"}\n"
+        u"t.join(\"\\n\").replace(/\\r/g, \"\\n\").replace(/[\\u0008\\t]/g, \"  \");");
+}
+
+int printLastStory() {
+    return printScriptText(u"app.documents.length ? app.documents[0].stories.lastItem().contents.replace(/\\r/g, \"\\n\") : \"\";");
+}
+
+// A visible open-file dialog of the toolbar's process.
+BOOL CALLBACK findFileDialog(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<Search*>(lp);
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
-    wchar_t cls[16] = {};
-    GetClassNameW(w, cls, 16);
-    if (pid != s->pid || w == s->toolbar || w == s->panel || !IsWindowVisible(w) || !IsWindowEnabled(w) ||
-        std::wstring(cls) != L"#32770")
-        return TRUE;
+    if (pid != s->pid || !IsWindowVisible(w) || !GetDlgItem(w, kFileNameBox)) return TRUE;
     s->found = w;
     return FALSE;
 }
 
-HWND frontDialog(HWND toolbar, HWND panel) {
-    Front s = {0, toolbar, panel, nullptr};
+int answerOpen(HWND toolbar, const wchar_t* path) {
+    Search s = {0, nullptr, nullptr, nullptr};
     GetWindowThreadProcessId(toolbar, &s.pid);
     for (int i = 0; i < 100 && !s.found; ++i) {
-        EnumWindows(findFront, reinterpret_cast<LPARAM>(&s));
+        EnumWindows(findFileDialog, reinterpret_cast<LPARAM>(&s));
         if (!s.found) Sleep(100);
     }
-    return s.found;
+    if (!s.found) return fail("no open-file dialog");
+    SetDlgItemTextW(s.found, kFileNameBox, path);
+    PostMessageW(s.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return 0;
 }
 
-// The browse dialog reads the path from its own process: it is written there first.
-int pickFolder(HWND dialog, const wchar_t* path) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(dialog, &pid);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
-    if (!process) return fail("cannot reach the program");
-    const SIZE_T size = (wcslen(path) + 1) * sizeof(wchar_t);
-    void* remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-    const bool written = remote && WriteProcessMemory(process, remote, path, size, nullptr);
-    Sleep(1000);  // the dialog fills its folder tree after it shows
-    if (written) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(remote));
-    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
-    if (!written) return fail("cannot hand the path over");
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(50);  // the next verb finds its caller
-    return 0;
+// The sub-panel shown in place of the grid, else the panel itself.
+HWND controlsOf(HWND panel) {
+    for (HWND child = FindWindowExW(panel, nullptr, L"#32770", nullptr); child;
+         child = FindWindowExW(panel, child, L"#32770", nullptr))
+        if (IsWindowVisible(child)) return child;
+    return panel;
+}
+
+void clickEntry(HWND list, int entry) {
+    RECT r = {};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(entry), reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM(r.left + 10, (r.top + r.bottom) / 2);
+    SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(list, WM_LBUTTONUP, 0, at);
 }
 
 int selectLastPageFrame() {
@@ -136,72 +159,42 @@ int selectLastPageFrame() {
         u"");
     return n == u"1" ? 0 : fail("no frame on the last page");
 }
-
-// Picks entry N of drop-down `control` and tells its dialog.
-void choose(HWND control, int entry) {
-    SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
-    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(control));
-}
-
-// Control `id` of the open sub-panel if there is one, else of the panel.
-HWND panelControl(HWND panel, int id) {
-    HWND sub = FindWindowExW(panel, nullptr, L"#32770", nullptr);
-    HWND control = sub ? GetDlgItem(sub, id) : nullptr;
-    return control ? control : GetDlgItem(panel, id);
-}
-
-void printUtf8(const std::wstring& wide) {
-    int n = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), utf8.data(), n, nullptr, nullptr);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fputs("\n", stdout);
-}
-
-int printLastPage() {
-    std::u16string text = kx::runInInDesign(
-        u"InDesign.Application",
-        u"var t = [];\n"
-        u"if (app.documents.length) {\n"
-        u"    var p = app.documents[0].pages.lastItem();\n"
-        u"    for (var i = 0; i < p.textFrames.length; i++) t.push(p.textFrames[i].parentStory.contents);\n"
-        u"}\n"
-        u"t.join(\"\\n\").replace(/\\r/g, \"\\n\").replace(/[\\u0008\\t]/g, \"  \");",
-        u"");
-    printUtf8(std::wstring(text.begin(), text.end()));
-    return text.empty() ? fail("no text on the last page") : 0;
-}
 }  // namespace
 
 int drivePanel(HWND toolbar, int argc, wchar_t** argv) {
     const std::wstring verb = argv[1];
     if (verb == L"last-page") return printLastPage();
+    if (verb == L"last-story") return printLastStory();
     if (verb == L"select-last-page") return selectLastPageFrame();
-    const bool onDialog = verb.rfind(L"dialog-", 0) == 0 || verb == L"pick-folder";
-    if (verb.rfind(L"panel-", 0) != 0 && !onDialog) return -1;
+    if (verb == L"answer-open" && argc == 3) return answerOpen(toolbar, argv[2]);
+    if (verb.rfind(L"panel-", 0) != 0) return -1;
     HWND panel = openPanel(toolbar);
     if (!panel) return fail("no panel open");
     if (verb == L"panel-confirm") return confirm(toolbar, panel);
-    HWND front = onDialog ? frontDialog(toolbar, panel) : nullptr;
-    if (onDialog && !front) return fail("no dialog open");
-    if (verb == L"pick-folder") return argc == 3 ? pickFolder(front, argv[2]) : fail("pick-folder needs a path");
+    if (verb == L"panel-back") {
+        PostMessageW(panel, WM_COMMAND, MAKEWPARAM(11001, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(panel, 11001)));
+        return 0;
+    }
     if (argc < 3 || !isNumber(argv[2])) return fail("the verb needs a control id");
     const int id = _wtoi(argv[2]);
-    HWND control = onDialog ? GetDlgItem(front, id) : panelControl(panel, id);
+    HWND dialog = controlsOf(panel);
+    HWND control = GetDlgItem(dialog, id);
     if (!control) return fail("no such control");
-    if (verb == L"panel-press" || verb == L"dialog-press") {
-        PostMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    if (verb == L"panel-press") {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
         return 0;
     }
-    if (verb == L"dialog-text" || verb == L"panel-read") {
-        wchar_t text[1024] = {};
-        GetWindowTextW(control, text, 1024);
-        printUtf8(text);
+    if (verb == L"panel-click") {
+        SendMessageW(control, BM_CLICK, 0, 0);
         return 0;
     }
-    if ((verb == L"panel-choose" || verb == L"dialog-choose") && argc == 4 && isNumber(argv[3])) {
-        choose(control, _wtoi(argv[3]));
+    if (verb == L"panel-entry" && argc == 4 && isNumber(argv[3])) {
+        clickEntry(control, _wtoi(argv[3]));
+        return 0;
+    }
+    if (verb == L"panel-choose" && argc == 4 && isNumber(argv[3])) {
+        SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(_wtoi(argv[3])), 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
         return 0;
     }
     if (verb == L"panel-text" && argc == 4) {

@@ -60,8 +60,9 @@ function found(preference, text, toValue) {
     }
 }
 
+// hits: an array, or a DOM collection, whose length is a round trip to InDesign: read it once.
 function keep(hits) {
-    for (var i = 0; i < hits.length; i++) resultsArr.push(hits[i]);
+    for (var i = 0, n = hits.length; i < n; i++) resultsArr.push(hits[i]);
 }
 
 function asIs(value) {
@@ -121,12 +122,12 @@ function getcolor(c, m, y, k) {
 
 // ---- entries
 
-// A search hit as an entry: its cleaned text (n_delsym, n_limit) and the page it lies on;
-// null when it lies on no page or nothing of it is left.
+// A search hit as an entry: its cleaned text (n_delsym, n_limit), the frame it starts in and the
+// page that lies on; null when it lies on no page or nothing of it is left.
 function entryOf(hit) {
     var frames = hit.parentTextFrames;
     if (frames.length < 1) return null;
-    var page = frames[0].parentPage;
+    var frame = frames[0], page = frame.parentPage;
     if (page == null) return null;
     var text = hit.contents;
     if (typeof text != "string" || text == "") return null;
@@ -134,20 +135,21 @@ function entryOf(hit) {
     if (n_delsym > 0) text = text.replace(/[^\u4E00-\u9FA5A-Za-z0-9\uFF0C,]+/g, "");
     text = text.substr(0, n_limit);
     if (text == "") return null;
-    return {text: text, page: page};
+    return {text: text, page: page, frame: frame};
 }
 
-// Entries [text, page name, story position, page offset] in page order.
+// Entries [text, page name, story position, page offset] in page order. Only pages without a
+// decimal name need their offset, so only those cost the read.
 function sortConArr() {
     for (var i = 0; i < resultsArr.length; i++) {
         var hit = resultsArr[i];
         var entry = entryOf(hit);
         if (entry == null) continue;
-        var text = entry.text, page = entry.page;
+        var text = entry.text, page = entry.page, name = page.name;
         var position = hit.index;
         // Text that starts a table cell counts from the cell; the table's place tells more.
         if (position == 0 && hit.parent instanceof Cell) position = hit.parent.parent.storyOffset.index;
-        conArr.push([text, page.name, position, page.documentOffset]);
+        conArr.push([text, name, position, pageNumber(name) < 0 ? page.documentOffset : -1]);
     }
     conArr.sort(byPlace);
 }

@@ -23,8 +23,9 @@ app.scriptPreferences.enableRedraw = false;
 app.scriptPreferences.userInteractionLevel = UserInteractionLevels.NEVER_INTERACT;
 
 // Entry map: indTexts holds the entry texts in the order they were first found, indPages their
-// page lists (marks joined by ","), keyed by "t" + text.
-var indTexts, indPages;
+// page lists (marks joined by ","), keyed by "t" + text. columnMaps: each frame's column map, keyed
+// by "f" + its id, made once per run however many hits the frame holds.
+var indTexts, indPages, columnMaps;
 
 function finishRun() {
     app.scriptPreferences.enableRedraw = savedPreferences[0];
@@ -48,6 +49,7 @@ function getIndex() {
 function emptyIndex() {
     indTexts = [];
     indPages = {};
+    columnMaps = {};
 }
 
 function addMark(text, mark) {
@@ -65,24 +67,31 @@ function getIndArr() {
         var hit = resultsArr[i];
         var entry = entryOf(hit);  // the contents body's
         if (entry == null) continue;
-        addMark(entry.text, n_column ? entry.page.name + getcolumn(hit) : entry.page.name);
+        addMark(entry.text, n_column ? entry.page.name + getcolumn(hit, entry.frame) : entry.page.name);
     }
 }
 
 // ---- column letters
 
-// "a" for the leftmost column, "b" for the next...; "0" for a column outside the map, "-" when
-// the column cannot be told.
-function getcolumn(hit) {
+// "a" for the leftmost column of the hit's frame, "b" for the next...; "0" for a column outside
+// the map, "-" when the column cannot be told.
+function getcolumn(hit, frame) {
     try {
-        var frame = hit.parentTextFrames[0];
         var offset = offsetKey(hit.textColumns[0]);
-        var map = n_autocol > 0 && frame.textFramePreferences.textColumnCount == 1 ? getfrmap(frame) : getcolmap(frame);
+        var map = columnMap(frame);
         if (!map.hasOwnProperty(offset)) return "0";
         return String.fromCharCode(97 + map[offset] % 26);
     } catch (e) {
         return "-";
     }
+}
+
+function columnMap(frame) {
+    var key = "f" + frame.id;
+    if (!columnMaps.hasOwnProperty(key)) {
+        columnMaps[key] = n_autocol > 0 && frame.textFramePreferences.textColumnCount == 1 ? getfrmap(frame) : getcolmap(frame);
+    }
+    return columnMaps[key];
 }
 
 function offsetKey(column) {
@@ -165,23 +174,30 @@ function collationValue(key, i, field) {
     return entry ? entry[field] : -1;
 }
 
-// Compares keys character by character; a character without value ends its key, and a key
-// that ends first sorts first. Keys that end together with the same values compare equal, so
-// this is a consistent ordering for sort.
-function collate(a, b, field) {
+// A key's collation values as a string of character codes, up to the first character without
+// one (values are below 0xD800, so each is one code unit). Comparing two such strings compares
+// the keys character by character: a character without value ends its key, and a key that ends
+// first sorts first. Keys that end together with the same values compare equal, so this is a
+// consistent ordering for sort.
+function collationKey(key, field) {
+    var out = "";
     for (var i = 0; ; i++) {
-        var x = collationValue(a, i, field), y = collationValue(b, i, field);
-        if (x < 0 || y < 0) return x < 0 ? (y < 0 ? 0 : -1) : 1;
-        if (x != y) return x - y;
+        var value = collationValue(key, i, field);
+        if (value < 0) return out;
+        out += String.fromCharCode(value);
     }
 }
 
+function compareStrings(a, b) {
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
 function procompar(a, b) {
-    return collate(a, b, READING);
+    return compareStrings(collationKey(a, READING), collationKey(b, READING));
 }
 
 function strcompar(a, b) {
-    return collate(a, b, STROKES);
+    return compareStrings(collationKey(a, STROKES), collationKey(b, STROKES));
 }
 
 function byLocale(a, b) {
@@ -194,6 +210,17 @@ function sortByKey(entries, compare) {
     entries.sort(function (a, b) {
         return compare(a[1], b[1]) || a[3] - b[3];
     });
+}
+
+// The same in reading or stroke order (procompar, strcompar), each key's collation values looked
+// up once rather than in every comparison.
+function sortByCollation(entries, field) {
+    var keyed = [];
+    for (var i = 0; i < entries.length; i++) keyed.push([collationKey(entries[i][1], field), entries[i]]);
+    keyed.sort(function (a, b) {
+        return compareStrings(a[0], b[0]) || a[1][3] - b[1][3];
+    });
+    for (var k = 0; k < keyed.length; k++) entries[k] = keyed[k][1];
 }
 
 // Letter buckets: the first whose bound exceeds the reading position; beyond all of them, Z.
@@ -255,14 +282,14 @@ function readingRows(rows, entries) {
     for (var i = 0; i < entries.length; i++) buckets[bucketOf(entries[i][1])].push(entries[i]);
     for (var k = 0; k < buckets.length; k++) {
         if (buckets[k].length == 0) continue;
-        sortByKey(buckets[k], procompar);
+        sortByCollation(buckets[k], READING);
         rows.push(["[" + bucketLetter(k) + "]", ""]);
         addEntries(rows, buckets[k]);
     }
 }
 
 function strokeRows(rows, entries) {
-    sortByKey(entries, strcompar);
+    sortByCollation(entries, STROKES);
     var strokes = null;
     for (var i = 0; i < entries.length; i++) {
         var count = collationValue(entries[i][1], 0, STROKES);

@@ -1,4 +1,5 @@
-// quellin's own ids of the panel frame's shared mechanisms.
+// quellin's resource ids: the panel frame's shared mechanisms, the button grid, the sub-panels,
+// the RGB colour picker and the script bodies.
 #pragma once
 
 #define IDC_BUSY_STRIP 11083
@@ -6,3 +7,89 @@
 #define IDB_BUSY_FIRST 11096  // the five busy frames, in order from here
 #define IDR_COMPLETION_SOUND 11103  // WAVE
 #define IDC_COLOR_K_VALUE 11065
+
+// Template 11000 below the title strip: the twenty feature buttons, in grid order.
+#define IDC_BATCH_REPLACE 11000
+#define IDC_EXPORT_TEXT 11005
+#define IDC_FORMAT_TEXT 11006
+#define IDC_FULL_HALF 11007
+#define IDC_THOUSANDS 11008
+#define IDC_ORPHANS 11009
+#define IDC_PARA_SORT 11010
+#define IDC_REVERSE_VERTICAL 11011
+#define IDC_PUNCT_OFFSET 11012
+#define IDC_PUNCT_HANG 11013
+#define IDC_CN_PAGE_NUMBERS 11014
+#define IDC_INDENT_ALIGN 11015
+#define IDC_OUTLINE_EXPORT 11016
+#define IDC_DICTIONARY 11017
+#define IDC_CONDITIONAL_TEXT 11018
+#define IDC_SEARCH_GREP 11019
+#define IDC_SPLIT_PARAGRAPHS 11020
+#define IDC_IMPORT_BOOK 11021
+#define IDC_CLEAR_SHORTCUTS 11022
+#define IDC_SIDE_NOTES 11023
+
+// Sub-panel templates.
+#define IDD_BATCH_REPLACE 11057
+#define IDD_EXPORT_TEXT 11058
+#define IDD_FORMAT_TEXT 11059
+#define IDD_FULL_HALF 11060
+#define IDD_THOUSANDS 11061
+#define IDD_ORPHANS 11062
+#define IDD_PARA_SORT 11063
+#define IDD_INDENT_ALIGN 11068
+#define IDD_OUTLINE_EXPORT 11069
+#define IDD_DICTIONARY 11070
+#define IDD_SEARCH_GREP 11072
+#define IDD_IMPORT_BOOK 11074
+#define IDD_PUNCT_OFFSET 11077
+#define IDD_PUNCT_HANG 11078
+#define IDD_CN_PAGE_NUMBERS 11079
+#define IDD_CONDITIONAL_TEXT 11080
+#define IDD_COLOR_RGB 11081
+#define IDD_CLEAR_SHORTCUTS 11082
+#define IDD_SIDE_NOTES 11083
+
+// 批量替换 (11057).
+#define IDC_REPLACE_RUN 11000
+#define IDC_REPLACE_CLEAR 11001
+#define IDC_REPLACE_SELECT_ALL 11002
+#define IDC_REPLACE_HELP 11006
+#define IDC_REPLACE_IMPORT 11007
+#define IDC_REPLACE_COMMANDS 11027
+#define IDC_REPLACE_HIDDEN_LAYERS 11034
+#define IDC_REPLACE_MASTER_PAGES 11035
+#define IDC_REPLACE_FOOTNOTES 11057
+#define IDC_REPLACE_DOCUMENT 11074
+#define IDC_REPLACE_SELECTION 11075
+
+// 正则查寻 (11072).
+#define IDC_GREP_SEND 11000
+#define IDC_GREP_CATEGORY 11026
+#define IDC_GREP_ID_FORM 11027
+#define IDC_GREP_STANDARD_FORM 11028
+#define IDC_GREP_LIST_LABEL 11029
+#define IDC_GREP_LIST 11079
+#define KX_LIST_SELECTION_NOTICE (WM_USER + 201)  // 1225, wParam 0, lParam the selection
+
+// 导入书版 (11074).
+#define IDC_BOOK_IMPORT 11000
+#define IDC_BOOK_OPEN 11006
+#define IDC_BOOK_SELECT_ALL 11007
+#define IDC_BOOK_CLEAR 11008
+#define IDC_BOOK_COPY 11009
+#define IDC_BOOK_TEXT 11027
+
+// The RGB colour picker (11081): the CMYK picker's sliders, value fields, preview and preset
+// buttons, with one channel fewer.
+#define IDC_RGB_R_VALUE 11027
+#define IDC_RGB_G_VALUE 11028
+#define IDC_RGB_B_VALUE 11033
+
+// Script bodies (RCDATA).
+#define IDR_BATCH_REPLACE_JSX 12001
+#define IDR_GREP_FIND_JSX 12002
+#define IDR_IMPORT_BOOK_JSX 12003
+#define IDR_REVERSE_VERTICAL_JSX 12004
+#define IDR_SPLIT_PARAGRAPHS_JSX 12005

@@ -1,0 +1,83 @@
+#include "text_file_win.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "controls_win.h"
+#include "plugin_module_win.h"
+#include "script_text.h"
+#include "text_decode.h"
+
+namespace kx::quellin {
+
+namespace {
+constexpr int kInvalidFileText = 303;
+
+// The system's ANSI code page, strictly; on failure the offset of the first character that
+// does not convert (found character by character, only then).
+Decoded windowsAnsi(std::string_view bytes) {
+    Decoded d;
+    const int size = static_cast<int>(bytes.size());
+    const int units = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    if (units > 0 || size == 0) {
+        d.text.resize(static_cast<size_t>(units));
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(), size, reinterpret_cast<wchar_t*>(d.text.data()), units);
+        d.ok = true;
+        return d;
+    }
+    for (int i = 0; i < size;) {
+        const int length = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(bytes[i])) ? 2 : 1;
+        if (i + length > size || MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data() + i, length, nullptr, 0) == 0) {
+            d.badOffset = static_cast<size_t>(i);
+            return d;
+        }
+        i += length;
+    }
+    return d;  // the whole does not convert though every character does: report its start
+}
+}  // namespace
+
+std::wstring chooseFile(HWND owner, const wchar_t* filterName, const wchar_t* pattern) {
+    std::wstring filter = std::wstring(filterName) + L'\0' + pattern + L'\0' + L'\0';
+    wchar_t path[MAX_PATH * 4] = L"";
+    OPENFILENAMEW ofn = {sizeof ofn};
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = sizeof path / sizeof path[0];
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+    return GetOpenFileNameW(&ofn) ? path : L"";
+}
+
+TextFile readTextFile(const std::wstring& path) {
+    TextFile f;
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return f;
+    std::string bytes;
+    LARGE_INTEGER size;
+    bool ok = GetFileSizeEx(h, &size) && size.QuadPart < 0x7FFFFFFF;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+        DWORD read = 0;
+        ok = bytes.empty() || (ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) && read == bytes.size());
+    }
+    CloseHandle(h);
+    if (!ok) return f;
+    DecodedFile d = decodeText(bytes, windowsAnsi);
+    f.status = d.ok ? TextFile::Status::Read : TextFile::Status::Invalid;
+    f.text = std::move(d.text);
+    f.badOffset = d.badOffset;
+    return f;
+}
+
+void showInvalidFile(HWND owner, const std::wstring& path, size_t offset) {
+    const std::u16string name = toU16(path.substr(path.find_last_of(L"\\/") + 1));
+    say(owner, fillFormat(toU16(text(kInvalidFileText)), {name, static_cast<int>(offset)}), MB_OK | MB_ICONWARNING);
+}
+
+int say(HWND owner, std::u16string_view message, UINT buttons) {
+    return MessageBoxW(owner, toWide(message).c_str(), text(11).c_str(), buttons);
+}
+
+}  // namespace kx::quellin

@@ -1,0 +1,60 @@
+'use strict';
+// Layers and master spreads. Every frame lies on a layer (the document's first unless the fixture
+// names another); a story may belong to a master spread, whose text Find/Change searches only
+// with includeMasterPages. Master frames are not laid out on master pages of their own: they keep
+// the geometry the fixture gives and are left out of the document pages' frames.
+const { nextId } = require('./ids');
+
+class Layer {
+  constructor(doc, name, { visible = true, locked = false } = {}) {
+    this.doc = doc;
+    this.id = nextId();
+    this.name = name;
+    this.visible = visible;
+    this.locked = locked;
+    this.removed = false;
+  }
+}
+
+class MasterSpread {
+  constructor(doc, name) {
+    this.doc = doc;
+    this.id = nextId();
+    this.name = name;  // "A-Master": prefix "A", base name "Master"
+    this.removed = false;
+  }
+
+  get namePrefix() {
+    return this.name.split('-')[0];
+  }
+
+  get baseName() {
+    return this.name.split('-').slice(1).join('-');
+  }
+}
+
+// The document's layers, front to back; a document always has one.
+function layersOf(doc) {
+  if (!doc.layers) doc.layers = [new Layer(doc, 'Layer 1')];
+  return doc.layers;
+}
+
+function masterSpreadsOf(doc) {
+  if (!doc.masterSpreads) doc.masterSpreads = [];
+  return doc.masterSpreads;
+}
+
+function layerOf(frame) {
+  return frame.layer || layersOf(frame.doc)[0];
+}
+
+// Whether Find/Change over the whole document looks at a story, under its options: text on
+// master spreads only with includeMasterPages, text whose frames all lie on hidden layers only
+// with includeHiddenLayers.
+function searchedInDocument(story, options) {
+  if (story.master && !options.includeMasterPages) return false;
+  if (!options.includeHiddenLayers && story.frames.length && story.frames.every((f) => !layerOf(f).visible)) return false;
+  return true;
+}
+
+module.exports = { Layer, MasterSpread, layersOf, masterSpreadsOf, layerOf, searchedInDocument };

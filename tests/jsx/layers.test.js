@@ -1,0 +1,28 @@
+'use strict';
+// The stand-in's layers and master spreads: frames on layers, master text kept off the pages.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { open, value } = require('./helpers');
+
+test('frames lie on layers; master-spread frames are not the pages\' own', () => {
+  const s = open({
+    layers: [{ name: '正文' }, { name: '批注', visible: false, locked: true }],
+    masterSpreads: ['A-主页'],
+    stories: [
+      { frames: [{ page: 0 }], paragraphs: [{ text: '正文' }] },
+      { frames: [{ page: 0, bounds: [300, 40, 400, 300], layer: '批注' }], paragraphs: [{ text: '批注' }] },
+      { master: 'A-主页', frames: [{ page: 0, bounds: [10, 40, 30, 300] }], paragraphs: [{ text: '书眉' }] },
+    ],
+  });
+  try {
+    assert.equal(value(s, 'var d = app.activeDocument, l = d.layers.item("批注");' +
+      '[d.layers.length, l.visible, l.locked, l.textFrames.item(0).contents, d.textFrames[0].itemLayer.name,' +
+      ' d.pages[0].textFrames.length, d.textFrames.length, d.stories.length,' +
+      ' d.masterSpreads[0].namePrefix, d.masterSpreads[0].baseName, d.masterSpreads[0].textFrames[0].contents].join("|")'),
+    '2|false|true|批注|正文|2|2|3|A|主页|书眉');
+    assert.equal(value(s, 'var d = app.activeDocument; d.textFrames[1].itemLayer = d.layers[0];' +
+      'd.layers[0].textFrames.length + ""'), '3');  // master frames lie on layers too
+  } finally {
+    s.close();
+  }
+});

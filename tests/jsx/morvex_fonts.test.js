@@ -1,0 +1,64 @@
+'use strict';
+// The font-packaging bodies on the stand-in: the font list with the files, packing each file once.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const { open, value } = require('./helpers');
+
+const JSX = path.join(__dirname, '..', '..', 'plugins', 'morvex', 'jsx');
+const LIST = fs.readFileSync(path.join(JSX, 'font_list.jsx'), 'utf8');
+const PACK = fs.readFileSync(path.join(JSX, 'font_pack.jsx'), 'utf8');
+
+// SimSun's two faces share one collection; Song shares its file name with it; Minion has no file;
+// Gone's file is missing.
+const FIXTURE = {
+  name: 'fonts.indd',
+  pages: 1,
+  basicParagraph: { appliedFont: 'SimSun', fontStyle: 'Regular' },
+  fonts: ['SimSun\tRegular', 'SimSun\tBold', 'Minion Pro\tBold', 'Song|Old^Style\tRegular', 'Gone\tRegular'],
+  application: {
+    fonts: ['SimSun\tRegular\tC:\\Windows\\Fonts\\simsun.ttc', 'SimSun\tBold\tC:\\Windows\\Fonts\\SIMSUN.TTC',
+      'Minion Pro\tBold', 'Song|Old^Style\tRegular\tD:\\fonts\\old\\simsun.ttc', 'Gone\tRegular\tC:\\Windows\\Fonts\\gone.ttf'],
+  },
+};
+
+function session() {
+  const s = open(FIXTURE);
+  const put = (p, text) => {
+    fs.mkdirSync(path.dirname(path.join(s.stateDir, p)), { recursive: true });
+    fs.writeFileSync(path.join(s.stateDir, p), text);
+  };
+  put('c/Windows/Fonts/simsun.ttc', 'collection');
+  put('d/fonts/old/simsun.ttc', 'another file of that name');
+  put('e/pack/simsun.ttc', 'left by an earlier packaging');
+  return s;
+}
+
+const pack = (s, index, folder = 'E:\\\\pack\\\\') => value(s, `var index=${index};\nvar fpath="${folder}";\n` + PACK);
+const packed = (s) => fs.readdirSync(path.join(s.stateDir, 'e', 'pack')).sort()
+  .map((f) => f + '=' + fs.readFileSync(path.join(s.stateDir, 'e', 'pack', f), 'utf8'));
+
+test('the font list names each font with a file, its number and the file', () => {
+  assert.strictEqual(value(session(), LIST), 'SimSun Regular (0)^C:\\Windows\\Fonts\\simsun.ttc|' +
+    'SimSun Bold (1)^C:\\Windows\\Fonts\\SIMSUN.TTC|Song Old Style Regular (3)^D:\\fonts\\old\\simsun.ttc|' +
+    'Gone Regular (4)^C:\\Windows\\Fonts\\gone.ttf|');
+  assert.strictEqual(value(open(), LIST), '');
+});
+
+test('packing copies each file once, numbers other files of a copied name, replaces earlier copies', () => {
+  const s = session();
+  assert.strictEqual(pack(s, -1), '2');
+  assert.deepStrictEqual(packed(s), ['simsun (2).ttc=another file of that name', 'simsun.ttc=collection']);
+  // Again: the same files, the same names.
+  assert.strictEqual(pack(s, -1), '2');
+  assert.deepStrictEqual(packed(s), ['simsun (2).ttc=another file of that name', 'simsun.ttc=collection']);
+
+  const one = session();
+  assert.strictEqual(pack(one, 3), '1');
+  assert.deepStrictEqual(packed(one), ['simsun.ttc=another file of that name']);
+  for (const [index, folder] of [[2, undefined], [4, undefined], [99, undefined], [-1, 'E:\\\\missing']]) {
+    assert.strictEqual(pack(session(), index, folder), '0', `${index} ${folder}`);
+  }
+  assert.strictEqual(pack(open(), -1), '0');
+});

@@ -1,0 +1,205 @@
+// The text-tools panel driven by control id against the stand-in: the grid and its sub-panels,
+// a replacement table imported through the open-file dialog and applied, the GREP catalogue's
+// list, and a book file opened, copied and placed.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <string>
+
+#include "host_state.h"
+#include "module_win.h"
+#include "plugin_panel_util.h"
+
+using namespace panel_test;
+
+namespace {
+constexpr wchar_t kTips[] = L"温馨提示";
+enum Grid { kBatchReplace = 11000, kPunctOffset = 11012, kSearchGrep = 11019, kImportBook = 11021, kBack = 11001 };
+enum Replace { kReplaceRun = 11000, kReplaceImport = 11007, kCommands = 11027, kWholeDocument = 11074 };
+enum Grep { kSend = 11000, kCategory = 11026, kIdForm = 11027, kStandardForm = 11028, kList = 11079 };
+enum Book { kTransfer = 11000, kOpen = 11006, kCopy = 11009, kBookText = 11027 };
+
+// A file in the temporary folder holding `bytes`; its Windows path.
+std::wstring tempFile(const wchar_t* name, const std::string& bytes) {
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + name;
+    std::ofstream(path.c_str(), std::ios::binary) << bytes;
+    return path;
+}
+
+// Answers the next open-file dialog with `path`.
+void answerOpen(const std::wstring& path) {
+    whenShown(L"Open", [path](HWND dialog) {
+        SetDlgItemTextW(dialog, 0x47C, path.c_str());  // the file name box (cmb13)
+        press(dialog, IDOK);
+    });
+}
+
+// Clicks entry `i` of a list box as the mouse does, then lets the posted notice arrive.
+void clickEntry(HWND list, int i) {
+    RECT r;
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM(r.left + 10, (r.top + r.bottom) / 2);
+    SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(list, WM_LBUTTONUP, 0, at);
+    test::pump(50);
+}
+
+// A front document in the stand-in with one frame of `text` (closed again at the end).
+class Document {
+public:
+    explicit Document(const std::u16string& text) {
+        name_ = standIn(u"var d = app.documents.add();\n"
+                        u"d.pages[0].textFrames.add({geometricBounds: [20, 20, 200, 150]}).contents = \"" + text + u"\";\n"
+                        u"d.name;");
+    }
+    ~Document() { standIn(u"var d = app.documents.itemByName(\"" + name_ + u"\"); if (d.isValid) d.close();"); }
+    std::wstring text() const { return wide(standIn(u"app.documents[0].stories[0].contents;")); }
+
+private:
+    std::u16string name_;
+};
+
+class QuellinPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!GetEnvironmentVariableW(L"KX_STANDIN", nullptr, 0))
+            FAIL() << "the stand-in InDesign is not running; run the project's test command";
+        kx::host().settings.version = 0;  // automatic
+        lib = LoadLibraryW(KX_DIST_WIN L"\\plugins\\quellin.pln");
+        ASSERT_TRUE(lib);
+        panel = static_cast<HWND>(ui::exportOf<KxGetDlg>(lib, "getDlg")(1, 0, 1, spyRunner, kx::makeText(u"")));
+        ASSERT_TRUE(panel);
+        SetWindowPos(panel, HWND_TOPMOST, 700, 60, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        test::pump(100);
+        sent.clear();
+    }
+    void TearDown() override {
+        if (!lib) return;
+        ui::exportOf<KxCloseDlg>(lib, "closeDlg")();  // the plug-in stays loaded, as in the host
+        for (auto& [timer, step] : pendingSteps) KillTimer(nullptr, timer);
+        pendingSteps.clear();
+    }
+    // The open sub-panel after pressing a grid button.
+    HWND openFeature(int button) {
+        press(panel, button);
+        test::pump(100);
+        return FindWindowExW(panel, nullptr, L"#32770", nullptr);
+    }
+    HMODULE lib = nullptr;
+    HWND panel = nullptr;
+};
+
+RECT windowRect(HWND w) {
+    RECT r;
+    GetWindowRect(w, &r);
+    return r;
+}
+}  // namespace
+
+TEST_F(QuellinPanel, FeaturesTakeTheGridsPlaceAndGiveItBackAtItsSize) {
+    const RECT grid = windowRect(panel);
+    const RECT first = test::controlRect(panel, kBatchReplace);
+    HWND sub = openFeature(kBatchReplace);
+    ASSERT_TRUE(sub);
+    RECT subClient, client;
+    GetClientRect(sub, &subClient);
+    GetClientRect(panel, &client);
+    EXPECT_EQ(client.bottom, first.top + subClient.bottom);
+    EXPECT_EQ(windowText(GetDlgItem(panel, 11025)), L"批量替换");
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(panel, kSearchGrep)));
+    test::saveScreenshot("quellin_batch_replace");
+    press(panel, kBack);
+    test::pump(50);
+    const RECT back = windowRect(panel);
+    EXPECT_EQ(back.bottom - back.top, grid.bottom - grid.top);
+    EXPECT_EQ(windowText(GetDlgItem(panel, 11025)), L"文本工具");
+    EXPECT_FALSE(FindWindowExW(panel, nullptr, L"#32770", nullptr));
+    test::saveScreenshot("quellin_grid");
+
+    // 标点偏移 asks first; No leaves the grid as it was.
+    whenShown(kTips, [](HWND box) { press(box, IDNO); });
+    press(panel, kPunctOffset);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(panel, kPunctOffset)));
+    EXPECT_FALSE(FindWindowExW(panel, nullptr, L"#32770", nullptr));
+}
+
+TEST_F(QuellinPanel, BatchReplaceAppliesAUtf8TableImportedThroughTheDialog) {
+    Document doc(u"纽西兰的柳丁，奇异果");
+    HWND sub = openFeature(kBatchReplace);
+    ASSERT_TRUE(sub);
+    answerOpen(tempFile(L"kx_table.txt", "柳丁->橙子\n纽西兰->新西兰\n[奇->x\n"));  // UTF-8, no mark, LF only
+    press(sub, kReplaceImport);
+    EXPECT_EQ(windowText(GetDlgItem(sub, kCommands)), L"柳丁->橙子\r\n纽西兰->新西兰\r\n[奇->x\r\n");
+    click(sub, kWholeDocument);
+    std::wstring question, notice;
+    whenShown(kTips, [&](HWND box) {
+        question = boxText(box);
+        whenShown(kTips, [&](HWND refused) {  // the refused expression is told, not sounded away
+            notice = boxText(refused);
+            press(refused, IDOK);
+        });
+        press(box, IDYES);
+    });
+    press(sub, kReplaceRun);
+    EXPECT_EQ(question, L"共有3个替换词，是否继续？");
+    EXPECT_EQ(doc.text(), L"新西兰的橙子，奇异果");
+    EXPECT_NE(notice.find(L"共替换2处"), std::wstring::npos) << notice;
+    EXPECT_NE(notice.find(L"[奇"), std::wstring::npos) << notice;
+}
+
+TEST_F(QuellinPanel, CatalogueEntriesFillTheEditsAndReachFindChange) {
+    HWND sub = openFeature(kSearchGrep);
+    ASSERT_TRUE(sub);
+    HWND list = GetDlgItem(sub, kList);
+    EXPECT_EQ(listLines(sub, kList).size(), 11u);
+    clickEntry(list, 0);
+    EXPECT_EQ(windowText(GetDlgItem(sub, kIdForm)), L"\\d+");
+    EXPECT_EQ(windowText(GetDlgItem(sub, kStandardForm)), L"或：[0-9]+");
+    EXPECT_TRUE(enabled(sub, kStandardForm));
+    choose(sub, kCategory, 1);  // 字符
+    clickEntry(list, 0);        // \t: no standard form
+    EXPECT_EQ(windowText(GetDlgItem(sub, kIdForm)), L"\\t");
+    EXPECT_FALSE(enabled(sub, kStandardForm));
+    clickEntry(list, 5);        // the backslash: two of them
+    EXPECT_FALSE(enabled(sub, kStandardForm));
+    EXPECT_EQ(windowText(GetDlgItem(sub, kIdForm)), L"\\\\");
+    clickEntry(list, 3);        // ~8, the bullet
+    EXPECT_TRUE(enabled(sub, kStandardForm));
+    test::saveScreenshot("quellin_grep");
+    PostMessageW(sub, WM_USER + 201, 0, -1);  // no selection: nothing changes
+    test::pump(50);
+    EXPECT_EQ(windowText(GetDlgItem(sub, kIdForm)), L"~8");
+    press(sub, kSend);
+    EXPECT_EQ(standIn(u"app.findGrepPreferences.findWhat;"), u"~8");
+}
+
+TEST_F(QuellinPanel, BookFileOpensCopiesAndIsPlacedAtTheInsertionPoint) {
+    Document doc(u"前后");
+    standIn(u"app.selection = [app.documents[0].stories[0].insertionPoints[1]]; \"\";");
+    HWND sub = openFeature(kImportBook);
+    ASSERT_TRUE(sub);
+    answerOpen(tempFile(L"kx_book.fbd", "[BT1]第一章\r\n〖HT5\"〗正文ＡＢ１２〓\\[注\\]\r\n"));
+    press(sub, kOpen);
+    EXPECT_EQ(windowText(GetDlgItem(sub, kBookText)), L"第一章\r\n正文AB12\u3000[注]\r\n");
+    std::wstring copied;
+    whenShown(kTips, [&](HWND box) {
+        copied = boxText(box);
+        press(box, IDOK);
+    });
+    press(sub, kCopy);
+    EXPECT_EQ(copied, L"文本内容已经复制到剪贴板");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    const auto* clip = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+    EXPECT_EQ(std::wstring(clip ? clip : L""), L"第一章\r\n正文AB12\u3000[注]\r\n");
+    if (clip) GlobalUnlock(data);
+    CloseClipboard();
+    test::saveScreenshot("quellin_book");
+    press(sub, kTransfer);
+    EXPECT_EQ(doc.text(), L"前第一章\r正文AB12\u3000[注]\r后");
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent.front(), u"#targetengine \"KestrixBook\"\nvar sd=[];\n");
+}
