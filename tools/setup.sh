@@ -41,7 +41,9 @@ for arch in i686 x86_64; do
   done
 done
 
-# node packages of the ExtendScript tests and the stand-in.
-if [ ! -d "$here/node_modules/acorn" ]; then
+# node packages of the ExtendScript tests and the stand-in, again whenever the lock file lists
+# something newer than what was installed (npm records that in node_modules/.package-lock.json).
+if [ ! -f "$here/node_modules/.package-lock.json" ] ||
+   [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
   (cd "$here" && npm install --no-audit --no-fund --silent)
 fi

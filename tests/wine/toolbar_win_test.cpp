@@ -296,7 +296,7 @@ TEST(Toolbar, CollapsesToAStripThatOnlyMovesVertically) {
     t.mouse(button, WM_MOUSEMOVE, offset(press, -60, -40), true);
     ASSERT_TRUE(waitFor([&] { return t.rect().top == collapsed.top - 40; }));
     EXPECT_EQ(t.rect().left, collapsed.left);
-    EXPECT_EQ(rectOf(panel).top, start.top - 40);  // the panel follows the pointer both ways
+    EXPECT_TRUE(waitFor([&] { return rectOf(panel).top == start.top - 40; }));  // the panel follows both ways
     t.mouse(button, WM_LBUTTONUP, offset(press, -60, -40), false);
     t.settle();
 
@@ -305,7 +305,7 @@ TEST(Toolbar, CollapsesToAStripThatOnlyMovesVertically) {
     EXPECT_EQ(height(t.rect()), height(start));
     EXPECT_EQ(t.rect().left, screenWidth - width(start) - width(head));
     EXPECT_EQ(t.rect().top, collapsed.top - 40);
-    EXPECT_TRUE(againstToolbar(panel, t.rect(), true));
+    EXPECT_TRUE(waitFor([&] { return againstToolbar(panel, t.rect(), true); }));  // moved after the toolbar
     EXPECT_TRUE(t.close());
 }
 
