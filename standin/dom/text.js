@@ -174,7 +174,7 @@ function scopesOf(r) {
 function findIn(scopes, app, reverse) {
   let hits;
   try {
-    hits = search.find(scopes, app.findGrep);
+    hits = search.find(scopes, app.findGrep, app.findChangeGrepOptions);
   } catch (e) {
     fail(e.message, 30480);
   }
@@ -185,7 +185,7 @@ function findIn(scopes, app, reverse) {
 function changeIn(scopes, app, reverse) {
   let hits;
   try {
-    hits = search.change(scopes, app.findGrep, app.changeGrep);
+    hits = search.change(scopes, app.findGrep, app.changeGrep, app.findChangeGrepOptions);
   } catch (e) {
     fail(e.message, 30480);
   }
