@@ -10,6 +10,7 @@
 #include "replace_dlg_win.h"
 #include "script_resource_win.h"
 #include "sub_panel_win.h"
+#include "width_dlg_win.h"
 
 namespace {
 constexpr int kVerticalOnlyQuestion = 74, kReverseQuestion = 86, kSplitQuestion = 102;
@@ -42,6 +43,8 @@ protected:
     std::unique_ptr<subPanel> makeSubPanel(int index) override {
         switch (index) {
         case 1: return std::make_unique<subDlg1>(*this);
+        case 4: return std::make_unique<subDlg4>(*this);
+        case 5: return std::make_unique<subDlg5>(*this);
         case 16: return std::make_unique<subDlg16>(*this);
         case 18: return std::make_unique<subDlg18>(*this);
         }

@@ -45,6 +45,14 @@ function convertWidth() {
         return c == 0x20 ? 0x3000 : c + 0xFEE0;
     }
 
+    // A single straight quote reads as its SpecialCharacters value.
+    function textOf(t) {
+        var c = t.contents;
+        if (c == SpecialCharacters.DOUBLE_STRAIGHT_QUOTE) return "\"";
+        if (c == SpecialCharacters.SINGLE_STRAIGHT_QUOTE) return "'";
+        return String(c);
+    }
+
     function hex(c) {
         return "\\x{" + c.toString(16) + "}";
     }
@@ -70,11 +78,11 @@ function convertWidth() {
         for (var s = 0; s < targets.length; s++) {
             var hits = targets[s].findGrep(true);  // from the end: earlier hits keep their place
             for (var h = 0; h < hits.length; h++) {
-                var chars = hits[h].characters;
-                for (var k = chars.length - 1; k >= 0; k--) {
-                    var ch = chars[k], code = String(ch.contents).charCodeAt(0);
+                var chars = hits[h].characters, text = textOf(hits[h]);
+                for (var k = text.length - 1; k >= 0; k--) {
+                    var code = text.charCodeAt(k);
                     var to = t1 == 1 ? fullOf(code) : (code == 0x3000 ? 0x20 : code - 0xFEE0);
-                    ch.contents = String.fromCharCode(to);
+                    chars[k].contents = String.fromCharCode(to);
                     changed++;
                 }
             }

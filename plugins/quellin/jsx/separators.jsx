@@ -56,14 +56,12 @@ var kxSeparators = (function () {
                 i += 4;
             }
         }
-        var n = { start: s, intEnd: i, dot: -1, separators: separators };
+        var intEnd = i, dot = -1;
         if (t.charAt(i) == "." && isDigit(t.charAt(i + 1))) {
-            n.dot = i;
+            dot = i;
             for (i++; isDigit(t.charAt(i)); i++) {}
         }
-        n.end = i;
-        n.glued = glued(t, s, i);
-        return n;
+        return { start: s, intEnd: intEnd, dot: dot, end: i, separators: separators, glued: glued(t, s, i) };
     }
 
     function numbersIn(t) {
@@ -107,9 +105,14 @@ var kxSeparators = (function () {
         return out;
     }
 
+    // Replaces `length` characters at `offset` of a run with `text` (inserts it when 0).
+    function edit(offset, length, text) {
+        return { offset: offset, length: length, text: text };
+    }
+
     // Insertions of `separator` into the plain integer part of n.
     function groupEdits(n, separator, edits) {
-        for (var p = n.intEnd - 3; p > n.start; p -= 3) edits.push({ at: p, length: 0, text: separator });
+        for (var p = n.intEnd - 3; p > n.start; p -= 3) edits.push(edit(p, 0, separator));
     }
 
     // The edits (positions in t) that make n an amount: prefix, grouping, two decimals rounded
@@ -121,21 +124,21 @@ var kxSeparators = (function () {
         var all = digits + (fraction + "00").substring(0, 2);
         if (fraction.length > 2 && fraction.charAt(2) >= "5") all = increment(all);
         var whole = all.substring(0, all.length - 2), cents = all.substring(all.length - 2);
-        if (n.dot < 0) edits.push({ at: n.end, length: 0, text: "." + cents });
-        else if (fraction != cents) edits.push({ at: n.dot + 1, length: n.end - n.dot - 1, text: cents });
+        if (n.dot < 0) edits.push(edit(n.end, 0, "." + cents));
+        else if (fraction != cents) edits.push(edit(n.dot + 1, n.end - n.dot - 1, cents));
         if (whole.length != digits.length) {
             // A carry into a new digit (999.995): the integer part is written anew.
-            edits.push({ at: n.start, length: n.intEnd - n.start, text: grouped(whole, separator) });
+            edits.push(edit(n.start, n.intEnd - n.start, grouped(whole, separator)));
         } else {
             for (var i = n.start, k = 0; i < n.intEnd; i++) {
                 if (!isDigit(t.charAt(i))) continue;
-                if (t.charAt(i) != whole.charAt(k)) edits.push({ at: i, length: 1, text: whole.charAt(k) });
+                if (t.charAt(i) != whole.charAt(k)) edits.push(edit(i, 1, whole.charAt(k)));
                 k++;
             }
             if (!n.separators.length) groupEdits(n, separator, edits);
         }
         var before = t.charAt(n.start - 1) == "-" ? t.charAt(n.start - 2) : t.charAt(n.start - 1);
-        if (!has(CURRENCIES, before)) edits.push({ at: n.start, length: 0, text: prefix });
+        if (!has(CURRENCIES, before)) edits.push(edit(n.start, 0, prefix));
         return edits;
     }
 
@@ -158,7 +161,7 @@ var kxSeparators = (function () {
         var numbers = numbersIn(t), edits = [], changed = 0;
         for (var i = 0; i < numbers.length; i++) {
             var s = numbers[i].separators;
-            for (var k = 0; k < s.length; k++) edits.push({ at: s[k], length: 1, text: "" });
+            for (var k = 0; k < s.length; k++) edits.push(edit(s[k], 1, ""));
             if (s.length) changed++;
         }
         return { edits: edits, changed: changed };
@@ -221,12 +224,12 @@ var kxSeparators = (function () {
                 for (var h = 0; h < hits.length; h++) {
                     var result = editsOf(String(hits[h].contents));
                     var edits = result.edits;
-                    edits.sort(function (a, b) { return a.at != b.at ? b.at - a.at : b.length - a.length; });
+                    edits.sort(function (a, b) { return a.offset != b.offset ? b.offset - a.offset : b.length - a.length; });
                     var where = [];
                     for (var e = 0; e < edits.length; e++) {
                         var ed = edits[e];
-                        where.push(ed.length ? hits[h].characters.itemByRange(ed.at, ed.at + ed.length - 1)
-                                             : hits[h].insertionPoints.item(ed.at));
+                        where.push(ed.length ? hits[h].characters.itemByRange(ed.offset, ed.offset + ed.length - 1)
+                                             : hits[h].insertionPoints.item(ed.offset));
                     }
                     for (e = 0; e < edits.length; e++) where[e].contents = edits[e].text;
                     changed += result.changed;
