@@ -223,6 +223,7 @@ function attributeArg(doc, key, value) {
     case 'fillColor': return swatchArg(doc, value);
     case 'appliedFont': return fontArg(doc, value).family;
     case 'fontStyle': return String(value);
+    case 'noBreak': return !!value;
     case 'pointSize': case 'leftIndent': case 'rightIndent': case 'firstLineIndent':
     case 'spaceBefore': case 'spaceAfter':
       return number(value, key);
@@ -248,7 +249,7 @@ function attributeValue(doc, key, value, record) {
 
 const TEXT_ATTRIBUTES = ['appliedParagraphStyle', 'appliedCharacterStyle', 'pointSize', 'fillColor', 'appliedFont',
   'fontStyle', 'justification', 'spanColumnType', 'leftIndent', 'rightIndent', 'firstLineIndent', 'spaceBefore',
-  'spaceAfter'];
+  'spaceAfter', 'noBreak'];
 
 function attributeProps() {
   const props = {};

@@ -12,6 +12,8 @@
 //                                              the script 转为全角 (full=1) or 转为半角 sends
 //   quellin_tool separators add|clear [doc=] [tables=] [sep=] [prefix=]
 //                                              the script 添加分隔符 or 清除分隔符 sends
+//   quellin_tool orphans [target=] [style=] [restore=]
+//                                              the script 确定 (restore=0) or 恢复 of 禁止孤字 sends
 // Exit codes: 0 done; 1 cannot open the file; 2 invalid bytes (offset on stderr); 3 nothing to
 // send; 4 wrong arguments.
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "book_text.h"
 #include "compose_args.h"
 #include "grep_catalogue.h"
+#include "orphans_script.h"
 #include "quellin_script.h"
 #include "replace_list.h"
 #include "text_decode.h"
@@ -179,6 +182,20 @@ int separators(int argc, char** argv) {
     return kDone;
 }
 
+int orphans(int argc, char** argv) {
+    OrphanOptions o;
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& k, const std::u16string& v) {
+        if (k == "target") o.target = std::stoi(toUtf8(v));
+        else if (k == "style") o.styleEntry = std::stoi(toUtf8(v));
+        else if (k == "restore") o.restore = flag(v);
+        else return false;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
+    std::cout << toUtf8(noOrphansScript(o, body("no_orphans.jsx")));
+    return kDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,9 +208,11 @@ int main(int argc, char** argv) {
         if (verb == "transfer" && argc == 4) return transfer(argv[2], argv[3]);
         if (verb == "width") return width(argc, argv);
         if (verb == "separators" && argc >= 3) return separators(argc, argv);
+        if (verb == "orphans") return orphans(argc, argv);
     } catch (const std::exception& e) {
         return usage(e.what());
     }
     return usage("book FILE [cp=N] | replace FILE [doc= hidden= master= foot= cp=] | grep-list | grep-send TEXT | transfer FILE OUTDIR"
-                 " | width [full= doc= space= punct= letters= digits=] | separators add|clear [doc= tables= sep= prefix=]");
+                 " | width [full= doc= space= punct= letters= digits=] | separators add|clear [doc= tables= sep= prefix=]"
+                 " | orphans [target= style= restore=]");
 }

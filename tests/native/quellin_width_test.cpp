@@ -1,9 +1,10 @@
-// The scripts of 全角半角 and 千位分隔: panel state to the exact script.
+// The scripts of 全角半角, 千位分隔 and 禁止孤字: panel state to the exact script.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "orphans_script.h"
 #include "width_script.h"
 
 using namespace kx::quellin;
@@ -41,4 +42,18 @@ TEST(SeparatorScripts, SendTheListPositionsAndCallTheirEntry) {
         EXPECT_EQ(clearSeparatorsScript(c.o, u"B"), c.clear);
         EXPECT_EQ(addSeparatorsAsks(c.o), c.asks);
     }
+}
+
+TEST(NoOrphansScript, SendsTheStyleOnlyForTheStyleTarget) {
+    struct Case { OrphanOptions o; std::u16string prefix; };
+    for (const Case& c : std::vector<Case>{
+             {{0, -1, false}, u"var t1=0;\nvar t2=0;\nvar t3=0;\n"},
+             {{1, -1, true}, u"var t1=1;\nvar t2=0;\nvar t3=1;\n"},
+             {{2, 0, false}, u"var t1=2;\nvar t2=1;\nvar t3=0;\n"},
+             {{2, 4, true}, u"var t1=2;\nvar t2=5;\nvar t3=1;\n"},
+             {{2, -1, false}, u"var t1=2;\nvar t2=0;\nvar t3=0;\n"},  // an empty style list
+             {{0, 3, false}, u"var t1=0;\nvar t2=0;\nvar t3=0;\n"},   // a style left over from target 2
+             {{5, -1, false}, u"var t1=0;\nvar t2=0;\nvar t3=0;\n"},
+         })
+        EXPECT_EQ(noOrphansScript(c.o, u"BODY"), c.prefix + u"BODY");
 }
