@@ -6,6 +6,7 @@
 #include "book_dlg_win.h"
 #include "grep_dlg_win.h"
 #include "grid_panel_win.h"
+#include "orphans_dlg_win.h"
 #include "plugin_ids.h"
 #include "replace_dlg_win.h"
 #include "script_resource_win.h"
@@ -45,6 +46,7 @@ protected:
         case 1: return std::make_unique<subDlg1>(*this);
         case 4: return std::make_unique<subDlg4>(*this);
         case 5: return std::make_unique<subDlg5>(*this);
+        case 6: return std::make_unique<subDlg6>(*this);
         case 16: return std::make_unique<subDlg16>(*this);
         case 18: return std::make_unique<subDlg18>(*this);
         }

@@ -254,3 +254,27 @@ TEST_F(QuellinPanel, AnAmountPrefixAsksFirstAndCancelRunsNothing) {
     EXPECT_EQ(doc.text(), L"共$12\u2005345.68元");
     EXPECT_EQ(sent.size(), 3u);
 }
+
+TEST_F(QuellinPanel, OrphanStyleListIsFilledOnlyForTheStyleTarget) {
+    enum { kOrphans = 11009, kApply = 11006, kRestore = 11000, kTarget = 11026, kStyle = 11028 };
+    Document doc(u"这是一段文字。");
+    HWND sub = openFeature(kOrphans);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(comboEntries(sub, kTarget), (std::vector<std::wstring>{L"当前选区", L"当前文档", L"段落样式"}));
+    EXPECT_FALSE(enabled(sub, kStyle));
+    choose(sub, kTarget, 2);
+    EXPECT_TRUE(enabled(sub, kStyle));
+    EXPECT_FALSE(comboEntries(sub, kStyle).empty());
+    test::saveScreenshot("quellin_orphans");
+    choose(sub, kTarget, 1);
+    EXPECT_FALSE(enabled(sub, kStyle));
+    EXPECT_TRUE(comboEntries(sub, kStyle).empty());
+    sent.clear();
+    press(sub, kApply);
+    EXPECT_EQ(standIn(u"var c = app.documents[0].stories[0].characters; String(c[3].noBreak) + c[4].noBreak;"), u"falsetrue");
+    press(sub, kRestore);
+    EXPECT_EQ(standIn(u"String(app.documents[0].stories[0].characters[4].noBreak);"), u"false");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].rfind(u"var t1=1;\nvar t2=0;\nvar t3=0;\n", 0), 0u);
+    EXPECT_EQ(sent[1].rfind(u"var t1=1;\nvar t2=0;\nvar t3=1;\n", 0), 0u);
+}

@@ -98,6 +98,14 @@
 #define IDC_SEPARATOR_PREFIX 11027
 #define IDC_SEPARATOR_TABLES_ONLY 11034
 
+// 禁止孤字 (11062).
+#define IDC_ORPHANS_APPLY 11006
+#define IDC_ORPHANS_RESTORE 11000
+#define IDC_ORPHANS_TARGET_LABEL 11029
+#define IDC_ORPHANS_TARGET 11026
+#define IDC_ORPHANS_STYLE_LABEL 11030
+#define IDC_ORPHANS_STYLE 11028
+
 // The RGB colour picker (11081): the CMYK picker's sliders, value fields, preview and preset
 // buttons, with one channel fewer.
 #define IDC_RGB_R_VALUE 11027
@@ -112,3 +120,4 @@
 #define IDR_SPLIT_PARAGRAPHS_JSX 12005
 #define IDR_CONVERT_WIDTH_JSX 12006
 #define IDR_SEPARATORS_JSX 12007
+#define IDR_NO_ORPHANS_JSX 12008
