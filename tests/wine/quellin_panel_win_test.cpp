@@ -215,7 +215,7 @@ TEST_F(QuellinPanel, WidthConversionTurnsTheChosenClassesOfTheDocument) {
     ASSERT_TRUE(sub);
     EXPECT_TRUE(checked(sub, kSelection));
     EXPECT_FALSE(checked(sub, kDocument));
-    for (int id : {kSpaces, 11035, 11057, kDigits}) EXPECT_TRUE(checked(sub, id)) << id;
+    for (int id : {int(kSpaces), 11035, 11057, int(kDigits)}) EXPECT_TRUE(checked(sub, id)) << id;
     test::saveScreenshot("quellin_full_half");
     click(sub, kDocument);
     click(sub, kDigits);  // digits stay as they are
