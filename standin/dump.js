@@ -6,6 +6,7 @@ const E = require('./model/enums');
 const layout = require('./model/layout');
 const { effective } = require('./model/attributes');
 const { TABLE_ANCHOR, FOOTNOTE_MARK } = require('./model/flow');
+const { PageItem } = require('./model/page_items');
 
 function enumName(table, value) {
   const hit = Object.entries(table).find(([, v]) => v === value);
@@ -73,11 +74,24 @@ function dumpFrame(f, doc) {
     range: [r.start, r.end],
     overflows: layout.overflows(f),
     columnTexts: r.columns.map((c) => f.story.flow.text.slice(c.start, c.end)),
+    ...itemState(f),
     verticalJustification: enumName(E.VerticalJustification, f.verticalJustification),
     fill: f.look.fillColor.name,
     stroke: { color: f.look.strokeColor.name, weight: f.look.strokeWeight },
     corners: Object.fromEntries(Object.entries(f.look.corners).map(([c, k]) => [c, enumName(E.CornerOptions, k.option) + ' ' + k.radius])),
   };
+}
+
+function itemState(x) {
+  return { locked: x.locked, labels: Object.fromEntries(x.labels), group: x.group ? x.group.id : null };
+}
+
+// A page item other than a text frame; a group with its members (text frames by id).
+function dumpItem(x) {
+  const out = { id: x.id, kind: x.kind, name: x.name, bounds: x.bounds, ...itemState(x) };
+  if (x.outlinedText !== null) out.outlinedText = x.outlinedText;
+  if (x.kind === 'Group') out.members = x.members().map((m) => (m instanceof PageItem ? dumpItem(m) : { frame: m.id }));
+  return out;
 }
 
 function dumpDocument(doc) {
@@ -103,6 +117,8 @@ function dumpDocument(doc) {
       frames: doc.frames.filter((f) => f.parentPage() === p).map((f) => dumpFrame(f, doc)),
     })),
     pasteboardFrames: doc.frames.filter((f) => !f.parentPage()).map((f) => dumpFrame(f, doc)),
+    items: doc.items.map(dumpItem),
+    labels: Object.fromEntries(doc.labels),
     stories: doc.stories.map((s) => dumpStory(s, doc)),
     paragraphStyles: doc.paragraphRoot.allStyles().map(stylePath),
     characterStyles: doc.characterRoot.allStyles().map(stylePath),

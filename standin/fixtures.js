@@ -15,10 +15,18 @@
 //   "fonts": [ "Family\tStyle", ... ],
 //   "stories": [ {
 //     "frames": [ { "page": 0 | "pages": [first, last], "bounds": [t, l, b, r] (default: margins),
-//                   "columns": 1, "gutter": 12, "charsPerLine": n, "linesPerColumn": n, "name", "label" } ],
+//                   "columns": 1, "gutter": 12, "charsPerLine": n, "linesPerColumn": n, "name", "label",
+//                   "locked": false, "labels": { key: value } } ],
 //     "paragraphs": [ { "style": "name or group/name", paragraph and character attributes,
 //                       "text": "..." | "runs": [ { "text", "characterStyle", attributes } | { "footnote": "text" } ],
 //                       "table": [ [ "cell", ... ], ... ] (anchored at the end of the paragraph) } ] } ],
+//   "items": [ { "kind": "rectangle" | "oval" | "polygon" | "graphicLine" | "group", "page": 0,
+//                "bounds": [t, l, b, r] (page-relative; may lie off the page, on the pasteboard),
+//                "name", "locked", "labels": { key: value },
+//                group only: "items": [ nested items ], "frames": [ names of text frames it holds ] } ],
+//   "labels": { key: value },                     the document's keyed labels
+//   "selection": [ { "frame": name } | { "item": name } | { "story": i, "at": n } (a cursor)
+//                  | { "story": i, "from": a, "to": b } (a text range) ],
 //   "activePage": 0,                                the page the document's window shows
 //   "layers": [ { "name", "visible": true, "locked": false } ],   front to back (default: "Layer 1")
 //   "masterSpreads": [ "A-Master" ],
@@ -35,6 +43,9 @@ const { Style, StyleGroup, Swatch } = require('./model/styles');
 const { Table, Footnote } = require('./model/story');
 const { freezeRecord, TABLE_ANCHOR, FOOTNOTE_MARK } = require('./model/flow');
 const { isCharacterAttribute, isParagraphAttribute } = require('./model/attributes');
+const pageItems = require('./model/page_items');
+const { dom, textObject } = require('./dom/text');
+const { wrapItem } = require('./dom/page_items');
 const { Layer, MasterSpread, layersOf, masterSpreadsOf } = require('./model/layers');
 
 const ENUM_OF = { justification: E.Justification, spanColumnType: E.SpanColumnTypeOptions, pageNumberStyle: E.PageNumberStyle };
@@ -129,6 +140,8 @@ function loadFrames(doc, specs) {
       if (spec.charsPerLine !== undefined) f.grid = { charsPerLine: spec.charsPerLine, linesPerColumn: spec.linesPerColumn };
       f.name = spec.name || '';
       f.label = spec.label || '';
+      f.locked = !!spec.locked;
+      setLabels(f, spec.labels);
       if (spec.layer !== undefined) {
         f.layer = layersOf(doc).find((l) => l.name === spec.layer);
         if (!f.layer) throw new FixtureError('unknown layer ' + spec.layer);
@@ -196,6 +209,46 @@ function loadStory(doc, spec) {
   return story;
 }
 
+function setLabels(target, labels) {
+  for (const [k, v] of Object.entries(labels || {})) target.labels.set(k, String(v));
+}
+
+const ITEM_KINDS = { rectangle: 'Rectangle', oval: 'Oval', polygon: 'Polygon', graphicLine: 'GraphicLine', group: 'Group' };
+
+function loadItem(doc, spec, group) {
+  const kind = ITEM_KINDS[spec.kind];
+  if (!kind) throw new FixtureError('unknown item kind ' + spec.kind);
+  const page = doc.pages[spec.page || 0];
+  if (!page) throw new FixtureError('item on missing page ' + spec.page);
+  const item = pageItems.addItem(doc, kind, page, offsetBounds(spec.bounds || page.marginBounds(), page), group);
+  item.name = spec.name || '';
+  item.locked = !!spec.locked;
+  setLabels(item, spec.labels);
+  if (kind !== 'Group') return;
+  for (const child of spec.items || []) loadItem(doc, child, item);
+  for (const name of spec.frames || []) {
+    const frame = doc.frames.find((f) => f.name === name);
+    if (!frame) throw new FixtureError('no frame named ' + name);
+    pageItems.joinGroup(item, frame);
+  }
+}
+
+function selected(doc, spec) {
+  const named = (name) => {
+    const all = pageItems.allItems([...doc.frames.filter((f) => !f.group), ...doc.items]);
+    const found = all.find((x) => x.name === name);
+    if (!found) throw new FixtureError('nothing named ' + name + ' to select');
+    return wrapItem(found);
+  };
+  if (spec.frame !== undefined) return named(spec.frame);
+  if (spec.item !== undefined) return named(spec.item);
+  const story = doc.stories[spec.story];
+  if (!story) throw new FixtureError('no story ' + spec.story + ' to select in');
+  const [from, to] = spec.at !== undefined ? [spec.at, spec.at] : [spec.from, spec.to];
+  if (!(from >= 0 && from <= to && to <= story.flow.length)) throw new FixtureError('selection outside story ' + spec.story);
+  return textObject(from === to ? dom.InsertionPoint : dom.Text, story.flow, from, to);
+}
+
 function buildDocument(app, spec) {
   const doc = new Document(app, {
     name: spec.name,
@@ -223,6 +276,9 @@ function buildDocument(app, spec) {
   if (spec.layers) doc.layers = spec.layers.map((l) => new Layer(doc, l.name, l));
   if (spec.masterSpreads) doc.masterSpreads = spec.masterSpreads.map((name) => new MasterSpread(doc, name));
   for (const s of spec.stories || []) loadStory(doc, s);
+  for (const item of spec.items || []) loadItem(doc, item, null);
+  setLabels(doc, spec.labels);
+  doc.selection = (spec.selection || []).map((s) => selected(doc, s));
   if (spec.activePage !== undefined) {
     doc.window.page = doc.pages[spec.activePage];
     if (!doc.window.page) throw new FixtureError('active page ' + spec.activePage + ' is missing');

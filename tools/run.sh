@@ -88,6 +88,15 @@ else
         drive panel-press 11000 && sleep 2
         echo "Imported book text:" && drive last-story
     }
+    # The basic tools: today's date in the Chinese calendar goes into the first frame of the
+    # book's last page, which is printed.
+    morvex_demo() {
+        drive row 1 && drive select-last-page
+        drive panel-press 11023 && drive panel-choose 11028 4 && shot 13-morvex-dates
+        drive panel-press 11000 && sleep 2
+        echo "The last page with today's date in the Chinese calendar:" && drive last-page
+        drive panel-back
+    }
     drive wait
     shot 01-toolbar
     drive row 1 && shot 02-morvex-panel
@@ -97,6 +106,7 @@ else
     drive click 1003 && shot 06-expanded
     contents_demo || echo "The contents demo did not finish."
     quellin_demo || echo "The text tools demo did not finish."
+    morvex_demo || echo "The basic-tools demo did not finish."
     drive close
     wait $program || true
     echo "Screenshots: $shots"

@@ -7,6 +7,7 @@ const { storyScopes } = require('./document');
 const { measurementUnitArg } = require('./units');
 const { FORMAT_KEYS } = require('../model/search');
 const E = require('../model/enums');
+const { selectArgument } = require('./selection');
 
 const NOTHING = E.NothingEnum.NOTHING;
 
@@ -185,6 +186,7 @@ dom.Application = declare('Application', {
     // Searches the front document, as the Find/Change dialog does with its default scope.
     findGrep: (app, [reverse]) => findIn(storyScopes(frontDocument(app)), app, reverse),
     changeGrep: (app, [reverse]) => changeIn(storyScopes(frontDocument(app)), app, reverse),
+    select: (app, args) => selectArgument(frontDocument(app), args),
   },
 });
 

@@ -5,6 +5,8 @@ const { collection, makeCollection } = require('./collection');
 const { dom, range, findIn, changeIn } = require('./text');
 const { marginsOf } = require('./layout');
 const { allStyles } = require('./styles');
+const { itemMembers, containers, labelMethods } = require('./page_items');
+const { selectArgument } = require('./selection');
 const units = require('./units');
 const { Document: DocumentModel } = require('../model/document');
 const E = require('../model/enums');
@@ -75,6 +77,7 @@ dom.Document = declare('Document', {
     sections: { get: (d) => makeCollection(dom.Sections, d) },
     stories: { get: (d) => makeCollection(dom.Stories, d) },
     textFrames: { get: (d) => makeCollection(dom.TextFrames, { kind: 'document', doc: d }) },
+    ...itemMembers(containers.document),
     allParagraphStyles: { get: (d) => toArray(allStyles(d, 'paragraph').map((s) => wrapOnce(dom.ParagraphStyle, s))) },
     allCharacterStyles: { get: (d) => toArray(allStyles(d, 'character').map((s) => wrapOnce(dom.CharacterStyle, s))) },
     paragraphStyles: { get: (d) => makeCollection(dom.ParagraphStyles, d.paragraphRoot) },
@@ -94,6 +97,8 @@ dom.Document = declare('Document', {
     findGrep: (d, [reverse]) => findIn(storyScopes(d), d.app, reverse),
     changeGrep: (d, [reverse]) => changeIn(storyScopes(d), d.app, reverse),
     close: (d) => d.app.closeDocument(d),
+    select: (d, args) => selectArgument(d, args),
+    ...labelMethods,
   },
 });
 

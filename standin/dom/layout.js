@@ -5,6 +5,8 @@ const { collection, makeCollection } = require('./collection');
 const { dom, textMembers, range, findIn, changeIn } = require('./text');
 const layout = require('../model/layout');
 const E = require('../model/enums');
+const pageItems = require('../model/page_items');
+const { wrapItem, sharedMembers, itemMembers, containers } = require('./page_items');
 const { layerOf } = require('../model/layers');
 const units = require('./units');
 const { appearanceProps } = require('./appearance');
@@ -55,7 +57,7 @@ dom.Page = declare('Page', {
     label: { get: (p) => p.label, set: (p, v) => { p.label = String(v); } },
     marginPreferences: { get: (p) => marginsOf(p, p.doc) },
     textFrames: { get: (p) => makeCollection(dom.TextFrames, { kind: 'page', page: p }) },
-    allPageItems: { get: (p) => toArray(framesOnPage(p).map((f) => wrapOnce(dom.TextFrame, f))) },
+    ...itemMembers(containers.page),
     appliedSection: { get: (p) => wrapOnce(dom.Section, p.doc.sectionOf(p)) },
     parent: { get: (p) => wrapOnce(dom.Spread, p.doc.spreadOf(p)) },
   },
@@ -102,6 +104,7 @@ dom.Spread = declare('Spread', {
   props: {
     pages: { get: (s) => makeCollection(dom.Pages, { doc: s.doc, spread: s }) },
     textFrames: { get: (s) => makeCollection(dom.TextFrames, { kind: 'spread', spread: s }) },
+    ...itemMembers(containers.spread),
     index: { get: (s) => s.index },
     id: { get: (s) => s.id },
     parent: { get: (s) => wrapOnce(dom.Document, s.doc) },
@@ -247,14 +250,16 @@ dom.TextFrame = declare('TextFrame', {
     index: { get: (f) => f.doc.frames.filter((x) => x.spread === f.spread).indexOf(f) },
     name: { get: (f) => f.name, set: (f, v) => { f.name = String(v); } },
     label: { get: (f) => f.label, set: (f, v) => { f.label = String(v); } },
-    parent: { get: (f) => wrapOnce(dom.Spread, f.spread) },
+    ...sharedMembers.props,
     properties: { set: (f, v, self) => applyProperties(self, v) },
   },
   methods: {
     ...Object.fromEntries(Object.entries(frameText.methods).map(([k, fn]) => [k, (f, args) => fn(frameRange(f), args)])),
+    ...sharedMembers.methods,
     findGrep: (f, [reverse]) => findIn([frameRange(f)], f.doc.app, reverse),
     changeGrep: (f, [reverse]) => changeIn([frameRange(f)], f.doc.app, reverse),
     remove: (f) => f.doc.removeFrame(f),
+    createOutlines: (f, [deleteOriginal]) => toArray([wrapItem(outline(f, deleteOriginal !== false))]),
     // Only FRAME_TO_CONTENT: the frame keeps its top (vertical text: its right edge) and takes
     // the depth of the lines its text fills (at least one).
     fit(f, [option]) {
@@ -268,6 +273,20 @@ dom.TextFrame = declare('TextFrame', {
     },
   },
 });
+
+// The frame's own text as a polygon of its bounds (one piece standing for the glyph shapes); the
+// frame and its text go unless the original is kept. The rest of a threaded story stays.
+function outline(f, deleteOriginal) {
+  if (f.locked) fail('The object is locked and cannot be changed.', 30614);
+  const r = layout.frameRange(f);
+  const shape = pageItems.addItem(f.doc, 'Polygon', f.page, f.bounds, f.group);
+  shape.outlinedText = f.story.flow.text.slice(r.start, r.end);
+  if (deleteOriginal) {
+    if (f.story.frames.length > 1) f.story.flow.replace(r.start, r.end, '');
+    f.doc.removeFrame(f);
+  }
+  return shape;
+}
 
 function thread(from, to) {
   if (from.doc !== to.doc || !from.doc.thread(from, to)) {

@@ -10,6 +10,7 @@ const search = require('../model/search');
 const special = require('../model/special');
 const { Story: StoryModel, Cell: CellModel } = require('../model/story');
 const E = require('../model/enums');
+const { selectIn } = require('./selection');
 
 const dom = {}; // filled by the other DOM modules: TextFrame, Table, Cell, Footnote, styles, swatches
 
@@ -319,6 +320,7 @@ function sharedTextMembers() {
       const r = rangeOf(t);
       r.flow.replace(r.start, r.end, '');
     },
+    select: (t, [existing], self) => selectIn(rangeOf(t).flow.document(), [self], existing),
     move: (t, [to, reference]) => moveText(rangeOf(t), to, reference),
   };
   return { props, methods };

@@ -10,6 +10,7 @@ const { freezeRecord } = require('./flow');
 const { fromStyle, effective } = require('./attributes');
 
 const { nextId } = require('./ids');
+const { pageUnder } = require('./page_items');
 const { defaultAppearance } = require('./appearance');
 
 class Page {
@@ -109,6 +110,9 @@ class TextFrame {
     this.story = null;
     this.name = '';
     this.label = '';
+    this.labels = new Map();  // keyed labels (insertLabel)
+    this.locked = false;
+    this.group = null;
     this.removed = false;
   }
 
@@ -124,18 +128,7 @@ class TextFrame {
 
   // The page of the spread the frame overlaps most; none (pasteboard) gives null.
   parentPage() {
-    const [t, l, b, r] = this.bounds;
-    let best = null;
-    let bestArea = 0;
-    for (const p of this.doc.spreadOf(this.page).pages) {
-      const [pt, pl, pb, pr] = p.bounds;
-      const area = Math.max(0, Math.min(b, pb) - Math.max(t, pt)) * Math.max(0, Math.min(r, pr) - Math.max(l, pl));
-      if (area > bestArea) {
-        best = p;
-        bestArea = area;
-      }
-    }
-    return best;
+    return pageUnder(this.doc.spreadOf(this.page), this.bounds);
   }
 
   // Column count and line grid used by the layout.
@@ -200,6 +193,8 @@ class Document {
     this.sections = [];
     this.stories = [];
     this.frames = [];
+    this.items = [];  // top-level page items other than text frames (page_items.js)
+    this.labels = new Map();
     this.removed = false;
   }
 
@@ -259,6 +254,8 @@ class Document {
   removePage(page) {
     if (this.pages.length <= 1) return false;
     for (const f of this.frames.filter((x) => x.page === page)) this.removeFrame(f);
+    for (const i of this.items.filter((x) => x.page === page)) i.removed = true;
+    this.items = this.items.filter((i) => !i.removed);
     this.pages.splice(this.pages.indexOf(page), 1);
     page.removed = true;
     this.normaliseSections();

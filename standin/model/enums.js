@@ -6,6 +6,12 @@ module.exports = {
   NothingEnum: {
     NOTHING: 1851876449,
   },
+  SelectionOptions: {
+    ADD_TO: 1633969202,
+    REMOVE_FROM: 1919249734,
+    REPLACE_WITH: 1919250519,
+    SET_KEY: 1936028779,
+  },
   AutoEnum: {
     AUTO_VALUE: 1635087471,
   },

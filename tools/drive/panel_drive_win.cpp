@@ -10,6 +10,7 @@
 //   kxdrive answer-open PATH    answers the open-file dialog with PATH
 //   kxdrive last-page           prints the text of the front document's last page (UTF-8)
 //   kxdrive last-story          prints the text of the front document's last story (UTF-8)
+//   kxdrive select-last-page    selects the first text frame of the front document's last page
 // While a plug-in shows a sub-panel in place of its grid, the control verbs act on the sub-panel.
 #include "panel_drive_win.h"
 
@@ -148,12 +149,23 @@ void clickEntry(HWND list, int entry) {
     SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(list, WM_LBUTTONUP, 0, at);
 }
+
+int selectLastPageFrame() {
+    std::u16string n = kx::runInInDesign(
+        u"InDesign.Application",
+        u"var p = app.documents.length ? app.documents[0].pages.lastItem() : null;\n"
+        u"if (p && p.textFrames.length) p.textFrames[0].select();\n"
+        u"String(app.selection.length);",
+        u"");
+    return n == u"1" ? 0 : fail("no frame on the last page");
+}
 }  // namespace
 
 int drivePanel(HWND toolbar, int argc, wchar_t** argv) {
     const std::wstring verb = argv[1];
     if (verb == L"last-page") return printLastPage();
     if (verb == L"last-story") return printLastStory();
+    if (verb == L"select-last-page") return selectLastPageFrame();
     if (verb == L"answer-open" && argc == 3) return answerOpen(toolbar, argv[2]);
     if (verb.rfind(L"panel-", 0) != 0) return -1;
     HWND panel = openPanel(toolbar);

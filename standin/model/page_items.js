@@ -1,0 +1,146 @@
+'use strict';
+// Page items beside text frames: rectangles, ovals, polygons, graphic lines and groups. Like text
+// frames they have a home page, bounds in spread coordinates, a lock, keyed labels and a script
+// label; a group holds page items and text frames (its bounds are theirs together). Top-level
+// items are the document's `items`; a grouped item lives in its group's `children`, and a grouped
+// text frame stays in the document's frames (its text flows as before) with `group` set.
+const { nextId } = require('./ids');
+
+const KINDS = ['Rectangle', 'Oval', 'Polygon', 'GraphicLine', 'Group'];
+
+// The page of the spread that `bounds` overlap most; null when they touch none (the pasteboard).
+function pageUnder(spread, bounds) {
+  const [t, l, b, r] = bounds;
+  let best = null;
+  let bestArea = 0;
+  for (const p of spread.pages) {
+    const [pt, pl, pb, pr] = p.bounds;
+    const area = Math.max(0, Math.min(b, pb) - Math.max(t, pt)) * Math.max(0, Math.min(r, pr) - Math.max(l, pl));
+    if (area > bestArea) {
+      best = p;
+      bestArea = area;
+    }
+  }
+  return best;
+}
+
+class PageItem {
+  constructor(doc, kind, page, bounds) {
+    if (!KINDS.includes(kind)) throw new Error('unknown page item kind ' + kind);
+    this.doc = doc;
+    this.id = nextId();
+    this.kind = kind;
+    this.page = page;
+    this.relative = kind === 'Group' ? null : [bounds[0], bounds[1] - page.offset, bounds[2], bounds[3] - page.offset];
+    this.children = kind === 'Group' ? [] : null;
+    this.group = null;
+    this.locked = false;
+    this.labels = new Map();
+    this.label = '';
+    this.name = '';
+    this.outlinedText = null;  // the text an outline was made from
+    this.removed = false;
+  }
+
+  get spread() {
+    return this.doc.spreadOf(this.page);
+  }
+
+  // Children that still exist (a grouped text frame may have been removed as a frame).
+  members() {
+    return this.children.filter((c) => !c.removed);
+  }
+
+  get bounds() {
+    if (this.kind !== 'Group') return [this.relative[0], this.relative[1] + this.page.offset, this.relative[2], this.relative[3] + this.page.offset];
+    const all = this.members().map((c) => c.bounds);
+    if (!all.length) return [0, 0, 0, 0];
+    return [Math.min(...all.map((b) => b[0])), Math.min(...all.map((b) => b[1])),
+      Math.max(...all.map((b) => b[2])), Math.max(...all.map((b) => b[3]))];
+  }
+
+  // A group scales and moves its members to fill the new bounds.
+  set bounds(value) {
+    if (this.kind !== 'Group') {
+      this.relative = [value[0], value[1] - this.page.offset, value[2], value[3] - this.page.offset];
+    } else {
+      const [t, l, b, r] = this.bounds;
+      const sy = b > t ? (value[2] - value[0]) / (b - t) : 1;
+      const sx = r > l ? (value[3] - value[1]) / (r - l) : 1;
+      for (const c of this.members()) {
+        const cb = c.bounds;
+        c.bounds = [value[0] + (cb[0] - t) * sy, value[1] + (cb[1] - l) * sx, value[0] + (cb[2] - t) * sy, value[1] + (cb[3] - l) * sx];
+      }
+    }
+    this.doc.changed();
+  }
+
+  parentPage() {
+    return pageUnder(this.spread, this.bounds);
+  }
+
+  // The item and, for a group, everything inside it, depth first.
+  flatten() {
+    return this.kind === 'Group' ? [this, ...this.members().flatMap(flattenItem)] : [this];
+  }
+}
+
+function flattenItem(item) {
+  return item instanceof PageItem ? item.flatten() : [item];
+}
+
+// The list an item sits in: its group's members or the document's top-level items (text frames
+// sit in the document's frames and only count as top level when not grouped).
+function container(item) {
+  return item.group ? item.group.children : (item instanceof PageItem ? item.doc.items : null);
+}
+
+function addItem(doc, kind, page, bounds, group = null) {
+  const item = new PageItem(doc, kind, page, bounds);
+  item.group = group;
+  (group ? group.children : doc.items).push(item);
+  doc.changed();
+  return item;
+}
+
+// Puts `member` (a page item or text frame of the same document) into `group`.
+function joinGroup(group, member) {
+  const from = container(member);
+  if (from) from.splice(from.indexOf(member), 1);
+  member.group = group;
+  group.children.push(member);
+}
+
+function removeItem(item) {
+  if (item.kind === 'Group') for (const c of item.members()) (c instanceof PageItem ? removeItem(c) : item.doc.removeFrame(c));
+  const from = container(item);
+  if (from) from.splice(from.indexOf(item), 1);
+  item.removed = true;
+  item.doc.changed();
+}
+
+// The group's members take its place in its container; the group goes.
+function ungroup(group) {
+  const outer = group.group;
+  const into = container(group);
+  into.splice(into.indexOf(group), 1);
+  for (const c of group.members()) {
+    c.group = outer;
+    if (c instanceof PageItem) (outer ? outer.children : group.doc.items).push(c);
+    else if (outer) outer.children.push(c);
+  }
+  group.children = [];
+  group.removed = true;
+  group.doc.changed();
+}
+
+// Top-level page items of a spread: its ungrouped text frames, then the other items.
+function spreadItems(doc, spread) {
+  return [...doc.frames.filter((f) => f.spread === spread && !f.group), ...doc.items.filter((i) => i.spread === spread)];
+}
+
+function allItems(list) {
+  return list.flatMap(flattenItem);
+}
+
+module.exports = { PageItem, KINDS, pageUnder, addItem, joinGroup, removeItem, ungroup, spreadItems, allItems };
