@@ -6,10 +6,12 @@
 #include "book_dlg_win.h"
 #include "grep_dlg_win.h"
 #include "grid_panel_win.h"
+#include "orphans_dlg_win.h"
 #include "plugin_ids.h"
 #include "replace_dlg_win.h"
 #include "script_resource_win.h"
 #include "sub_panel_win.h"
+#include "width_dlg_win.h"
 
 namespace {
 constexpr int kVerticalOnlyQuestion = 74, kReverseQuestion = 86, kSplitQuestion = 102;
@@ -42,6 +44,9 @@ protected:
     std::unique_ptr<subPanel> makeSubPanel(int index) override {
         switch (index) {
         case 1: return std::make_unique<subDlg1>(*this);
+        case 4: return std::make_unique<subDlg4>(*this);
+        case 5: return std::make_unique<subDlg5>(*this);
+        case 6: return std::make_unique<subDlg6>(*this);
         case 16: return std::make_unique<subDlg16>(*this);
         case 18: return std::make_unique<subDlg18>(*this);
         }

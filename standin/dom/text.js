@@ -175,7 +175,7 @@ function scopesOf(r) {
 function findIn(scopes, app, reverse) {
   let hits;
   try {
-    hits = search.find(scopes, app.findGrep);
+    hits = search.find(scopes, app.findGrep, app.findChangeGrepOptions);
   } catch (e) {
     fail(e.message, 30480);
   }
@@ -186,7 +186,7 @@ function findIn(scopes, app, reverse) {
 function changeIn(scopes, app, reverse) {
   let hits;
   try {
-    hits = search.change(scopes, app.findGrep, app.changeGrep);
+    hits = search.change(scopes, app.findGrep, app.changeGrep, app.findChangeGrepOptions);
   } catch (e) {
     fail(e.message, 30480);
   }
@@ -224,6 +224,7 @@ function attributeArg(doc, key, value) {
     case 'fillColor': return swatchArg(doc, value);
     case 'appliedFont': return fontArg(doc, value).family;
     case 'fontStyle': return String(value);
+    case 'noBreak': return !!value;
     case 'pointSize': case 'leftIndent': case 'rightIndent': case 'firstLineIndent':
     case 'spaceBefore': case 'spaceAfter':
       return number(value, key);
@@ -249,7 +250,7 @@ function attributeValue(doc, key, value, record) {
 
 const TEXT_ATTRIBUTES = ['appliedParagraphStyle', 'appliedCharacterStyle', 'pointSize', 'fillColor', 'appliedFont',
   'fontStyle', 'justification', 'spanColumnType', 'leftIndent', 'rightIndent', 'firstLineIndent', 'spaceBefore',
-  'spaceAfter'];
+  'spaceAfter', 'noBreak'];
 
 function attributeProps() {
   const props = {};

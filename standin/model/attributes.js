@@ -9,6 +9,7 @@ const CHARACTER = {
   appliedFont: 'Minion Pro',
   fontStyle: 'Regular',
   fillColor: 'Black', // swatch name; resolved against the document's swatches
+  noBreak: false,
 };
 
 const PARAGRAPH = {

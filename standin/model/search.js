@@ -32,9 +32,29 @@ function allMatch(flow, start, end, keys, prefs) {
   return true;
 }
 
+// Options that are off make characters equal: width folds full-width ASCII and the ideographic
+// space into their half-width forms, kana folds katakana into hiragana. Both keep the length, so
+// a match in the folded text is a match at the same place in the real one.
+function folder(options) {
+  const width = options && options.widthSensitive === false;
+  const kana = options && options.kanaSensitive === false;
+  if (!width && !kana) return null;
+  const foldCode = (c) => {
+    if (width && c >= 0xff01 && c <= 0xff5e) return c - 0xfee0;
+    if (width && c === 0x3000) return 0x20;
+    if (kana && c >= 0x30a1 && c <= 0x30f6) return c - 0x60;
+    return c;
+  };
+  const fold = (s) => s.replace(/[\uff01-\uff5e\u3000\u30a1-\u30f6]/g, (c) => String.fromCharCode(foldCode(c.charCodeAt(0))));
+  // The expression too: its literal characters and its \x{...} escapes.
+  const foldPattern = (p) => fold(p).replace(/\\x\{([0-9A-Fa-f]{1,6})\}/g,
+    (m, hex) => '\\x{' + foldCode(parseInt(hex, 16)).toString(16) + '}');
+  return { fold, foldPattern };
+}
+
 // Searches the scopes in order. With an expression, a match counts when all its characters carry
 // the wanted formats; without one, each paragraph's runs of characters carrying them are hits.
-function find(scopes, prefs) {
+function find(scopes, prefs, options) {
   const keys = formatsOf(prefs);
   const hits = [];
   if (prefs.findWhat === '' || prefs.findWhat == null) {
@@ -53,17 +73,19 @@ function find(scopes, prefs) {
     }
     return hits;
   }
-  const re = translateGrep(prefs.findWhat);
+  const folding = folder(options);
+  const re = translateGrep(folding ? folding.foldPattern(prefs.findWhat) : prefs.findWhat);
   for (const { flow, start, end } of scopes) {
     re.lastIndex = 0;
-    const text = flow.text;
+    const text = folding ? folding.fold(flow.text) : flow.text;
     for (let m = re.exec(text); m; m = re.exec(text)) {
       const s = m.index;
       const e = s + m[0].length;
       if (m[0].length === 0) re.lastIndex = s + (text.codePointAt(s) > 0xffff ? 2 : 1);
       if (s < start || e > end) continue;
       if (keys.length && !allMatch(flow, s, e, keys, prefs)) continue;
-      hits.push({ flow, start: s, end: e, match: [...m] });
+      // Groups of a folded search hold folded text: the whole match is taken from the real text.
+      hits.push({ flow, start: s, end: e, match: folding ? [flow.text.slice(s, e), ...m.slice(1)] : [...m] });
     }
   }
   return hits;
@@ -80,8 +102,8 @@ function applyFormats(flow, start, end, prefs, keys) {
 // Changes every hit: the change-to text replaces it (an empty change-to with change formats keeps
 // the text, one without deletes it), then the change formats are applied. Returns the changed
 // ranges in text order.
-function change(scopes, findPrefs, changePrefs) {
-  const hits = find(scopes, findPrefs);
+function change(scopes, findPrefs, changePrefs, options) {
+  const hits = find(scopes, findPrefs, options);
   const keys = formatsOf(changePrefs);
   const replace = changePrefs.changeTo ? translateReplacement(changePrefs.changeTo) : null;
   const results = [];

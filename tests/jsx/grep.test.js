@@ -187,3 +187,17 @@ test('findGrep and changeGrep on a document: formats, replacement, deletion, ref
     s.close();
   }
 });
+
+test('width- and kana-blind searches take both forms, in the text and in the expression', () => {
+  const blind = (expr, text, options) => {
+    const prefs = { ...emptyPreferences('findWhat'), findWhat: expr };
+    return find([{ flow: { text }, start: 0, end: text.length }], prefs, options).map((h) => text.slice(h.start, h.end));
+  };
+  const text = 'A１ Ａ1　カか';
+  assert.deepEqual(blind('[A1]', text, { widthSensitive: true, kanaSensitive: true }), ['A', '1']);
+  assert.deepEqual(blind('[A1]', text, { widthSensitive: false }), ['A', '１', 'Ａ', '1']);
+  assert.deepEqual(blind('[\\x{FF01}-\\x{FF5E}]', text, { widthSensitive: false }), ['A', '１', 'Ａ', '1']);
+  assert.deepEqual(blind(' +', text, { widthSensitive: false }), [' ', '　']);
+  assert.deepEqual(blind('か', text, { kanaSensitive: false }), ['カ', 'か']);
+  assert.deepEqual(blind('か', text, { widthSensitive: false }), ['か']);
+});

@@ -8,6 +8,12 @@
 //   quellin_tool grep-send TEXT                the script 表达式应用到ID sends
 //   quellin_tool transfer FILE OUTDIR          the runs of 导入ID for FILE as OUTDIR/001.jsx...,
 //                                              printing "file TAB undo name" per run
+//   quellin_tool width [full=] [doc=] [space=] [punct=] [letters=] [digits=]
+//                                              the script 转为全角 (full=1) or 转为半角 sends
+//   quellin_tool separators add|clear [doc=] [tables=] [sep=] [prefix=]
+//                                              the script 添加分隔符 or 清除分隔符 sends
+//   quellin_tool orphans [target=] [style=] [restore=]
+//                                              the script 确定 (restore=0) or 恢复 of 禁止孤字 sends
 // Exit codes: 0 done; 1 cannot open the file; 2 invalid bytes (offset on stderr); 3 nothing to
 // send; 4 wrong arguments.
 #include <cstdio>
@@ -20,9 +26,11 @@
 #include "book_text.h"
 #include "compose_args.h"
 #include "grep_catalogue.h"
+#include "orphans_script.h"
 #include "quellin_script.h"
 #include "replace_list.h"
 #include "text_decode.h"
+#include "width_script.h"
 
 using namespace kx::quellin;
 using kx::test::fromUtf8;
@@ -139,6 +147,55 @@ int transfer(const std::string& path, const std::string& outDir) {
     return kDone;
 }
 
+int width(int argc, char** argv) {
+    WidthOptions o;
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& k, const std::u16string& v) {
+        if (k == "full") o.toFull = flag(v);
+        else if (k == "doc") o.wholeDocument = flag(v);
+        else if (k == "space") o.spaces = flag(v);
+        else if (k == "punct") o.punctuation = flag(v);
+        else if (k == "letters") o.letters = flag(v);
+        else if (k == "digits") o.digits = flag(v);
+        else return false;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
+    std::cout << toUtf8(widthScript(o, body("convert_width.jsx")));
+    return kDone;
+}
+
+int separators(int argc, char** argv) {
+    const std::string which = argv[2];
+    if (which != "add" && which != "clear") return usage("separators add|clear");
+    SeparatorOptions o;
+    const std::string wrong = kx::test::takeArguments(argc, argv, 3, [&](const std::string& k, const std::u16string& v) {
+        if (k == "doc") o.wholeDocument = flag(v);
+        else if (k == "tables") o.tablesOnly = flag(v);
+        else if (k == "sep") o.separator = std::stoi(toUtf8(v));
+        else if (k == "prefix") o.prefix = std::stoi(toUtf8(v));
+        else return false;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
+    const std::u16string b = body("separators.jsx");
+    std::cout << toUtf8(which == "add" ? addSeparatorsScript(o, b) : clearSeparatorsScript(o, b));
+    return kDone;
+}
+
+int orphans(int argc, char** argv) {
+    OrphanOptions o;
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& k, const std::u16string& v) {
+        if (k == "target") o.target = std::stoi(toUtf8(v));
+        else if (k == "style") o.styleEntry = std::stoi(toUtf8(v));
+        else if (k == "restore") o.restore = flag(v);
+        else return false;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
+    std::cout << toUtf8(noOrphansScript(o, body("no_orphans.jsx")));
+    return kDone;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,8 +206,13 @@ int main(int argc, char** argv) {
         if (verb == "grep-list" && argc == 2) return grepList();
         if (verb == "grep-send" && argc == 3) return grepSend(argv[2]);
         if (verb == "transfer" && argc == 4) return transfer(argv[2], argv[3]);
+        if (verb == "width") return width(argc, argv);
+        if (verb == "separators" && argc >= 3) return separators(argc, argv);
+        if (verb == "orphans") return orphans(argc, argv);
     } catch (const std::exception& e) {
         return usage(e.what());
     }
-    return usage("book FILE [cp=N] | replace FILE [doc= hidden= master= foot= cp=] | grep-list | grep-send TEXT | transfer FILE OUTDIR");
+    return usage("book FILE [cp=N] | replace FILE [doc= hidden= master= foot= cp=] | grep-list | grep-send TEXT | transfer FILE OUTDIR"
+                 " | width [full= doc= space= punct= letters= digits=] | separators add|clear [doc= tables= sep= prefix=]"
+                 " | orphans [target= style= restore=]");
 }

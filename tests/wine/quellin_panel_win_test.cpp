@@ -203,3 +203,78 @@ TEST_F(QuellinPanel, BookFileOpensCopiesAndIsPlacedAtTheInsertionPoint) {
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ(sent.front(), u"#targetengine \"KestrixBook\"\nvar sd=[];\n");
 }
+
+namespace {
+enum Width { kFullHalf = 11007, kToFull = 11006, kSpaces = 11034, kDigits = 11058, kDocument = 11074, kSelection = 11075 };
+enum Separators { kThousands = 11008, kAdd = 11006, kClear = 11000, kSeparator = 11028, kPrefix = 11027 };
+}  // namespace
+
+TEST_F(QuellinPanel, WidthConversionTurnsTheChosenClassesOfTheDocument) {
+    Document doc(u"Ab 12，ＣＤ");
+    HWND sub = openFeature(kFullHalf);
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(checked(sub, kSelection));
+    EXPECT_FALSE(checked(sub, kDocument));
+    for (int id : {int(kSpaces), 11035, 11057, int(kDigits)}) EXPECT_TRUE(checked(sub, id)) << id;
+    test::saveScreenshot("quellin_full_half");
+    click(sub, kDocument);
+    click(sub, kDigits);  // digits stay as they are
+    press(sub, kToFull);
+    EXPECT_EQ(doc.text(), L"Ａｂ　12，ＣＤ");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rfind(u"var t1=1;\nvar t2=1;\nvar t3=1;\nvar t4=1;\nvar t5=1;\nvar t6=0;\n", 0), 0u);
+}
+
+TEST_F(QuellinPanel, AnAmountPrefixAsksFirstAndCancelRunsNothing) {
+    Document doc(u"共12345.678元");
+    HWND sub = openFeature(kThousands);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(comboEntries(sub, kSeparator), (std::vector<std::wstring>{L",", L"空格"}));
+    EXPECT_EQ(comboEntries(sub, kPrefix), (std::vector<std::wstring>{L"无", L"￥", L"$", L"€"}));
+    test::saveScreenshot("quellin_thousands");
+    click(sub, kDocument);
+    choose(sub, kPrefix, 2);
+    std::wstring question;
+    whenShown(kTips, [&](HWND box) {
+        question = boxText(box);
+        press(box, IDCANCEL);
+    });
+    press(sub, kAdd);
+    EXPECT_EQ(question, L"使用金额格式小数将被四舍五入，是否继续？");
+    EXPECT_TRUE(sent.empty());
+    whenShown(kTips, [](HWND box) { press(box, IDOK); });
+    press(sub, kAdd);
+    EXPECT_EQ(doc.text(), L"共$12,345.68元");
+    press(sub, kClear);
+    EXPECT_EQ(doc.text(), L"共$12345.68元");
+    // Without a prefix: no question.
+    choose(sub, kPrefix, 0);
+    choose(sub, kSeparator, 1);
+    press(sub, kAdd);
+    EXPECT_EQ(doc.text(), L"共$12\u2005345.68元");
+    EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST_F(QuellinPanel, OrphanStyleListIsFilledOnlyForTheStyleTarget) {
+    enum { kOrphans = 11009, kApply = 11006, kRestore = 11000, kTarget = 11026, kStyle = 11028 };
+    Document doc(u"这是一段文字。");
+    HWND sub = openFeature(kOrphans);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(comboEntries(sub, kTarget), (std::vector<std::wstring>{L"当前选区", L"当前文档", L"段落样式"}));
+    EXPECT_FALSE(enabled(sub, kStyle));
+    choose(sub, kTarget, 2);
+    EXPECT_TRUE(enabled(sub, kStyle));
+    EXPECT_FALSE(comboEntries(sub, kStyle).empty());
+    test::saveScreenshot("quellin_orphans");
+    choose(sub, kTarget, 1);
+    EXPECT_FALSE(enabled(sub, kStyle));
+    EXPECT_TRUE(comboEntries(sub, kStyle).empty());
+    sent.clear();
+    press(sub, kApply);
+    EXPECT_EQ(standIn(u"var c = app.documents[0].stories[0].characters; String(c[3].noBreak) + c[4].noBreak;"), u"falsetrue");
+    press(sub, kRestore);
+    EXPECT_EQ(standIn(u"String(app.documents[0].stories[0].characters[4].noBreak);"), u"false");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].rfind(u"var t1=1;\nvar t2=0;\nvar t3=0;\n", 0), 0u);
+    EXPECT_EQ(sent[1].rfind(u"var t1=1;\nvar t2=0;\nvar t3=1;\n", 0), 0u);
+}
