@@ -1,5 +1,5 @@
 // 汉字页码: the page labels in their three styles, the editable label list of the sub-panel
-// (its bracket toggle), the labels a run places, and the scripts of 确定, 恢复 and 取坐标值.
+// (its bracket toggle) and the labels a run places.
 #pragma once
 #include <string>
 #include <string_view>
@@ -31,27 +31,5 @@ std::vector<std::u16string> pageLabels(std::u16string_view list, LabelStyle styl
 
 // The pages from `startPage` (below 1 counts as 1) to the last of a document of `pageCount`.
 int pagesToNumber(int pageCount, int startPage);
-
-struct PageNumbering {
-    int startPage = 1;
-    int mode = 0;  // 0 at coordinates from the page's corner, 1 at the bottom centre
-    int unit = 0;  // 0 mm, 1 pt
-    double leftX = 0, leftY = 0, rightX = 0, rightY = 0;
-    bool mirror = false, vertical = false, lock = false;
-};
-
-// 确定: the settings, the labels (each escaped for its literal), then `body`.
-std::u16string pageNumberScript(const PageNumbering& p, const std::vector<std::u16string>& labels,
-                                std::u16string_view body);
-
-// 取坐标值: unit and mirror, then `body`.
-std::u16string fetchPositionScript(int unit, bool mirror, std::u16string_view body);
-
-// A fetch result "x|x2|y"; `ok` false (nothing to show) when it has fewer than three fields.
-struct FetchedPosition {
-    bool ok = false;
-    std::u16string x, x2, y;
-};
-FetchedPosition readFetchedPosition(std::u16string_view result);
 
 }  // namespace kx::quellin

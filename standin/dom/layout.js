@@ -247,6 +247,8 @@ dom.TextFrame = declare('TextFrame', {
     index: { get: (f) => f.doc.frames.filter((x) => x.spread === f.spread).indexOf(f) },
     name: { get: (f) => f.name, set: (f, v) => { f.name = String(v); } },
     label: { get: (f) => f.label, set: (f, v) => { f.label = String(v); } },
+    // Stored only: what a lock stops is the user's hand, which scripts here never stand in for.
+    locked: { get: (f) => !!f.locked, set: (f, v) => { f.locked = !!v; } },
     parent: { get: (f) => wrapOnce(dom.Spread, f.spread) },
     properties: { set: (f, v, self) => applyProperties(self, v) },
   },

@@ -6,6 +6,7 @@
 
 #include "number_text.h"
 #include "page_labels.h"
+#include "page_number_script.h"
 
 using namespace kx::quellin;
 
@@ -71,9 +72,9 @@ TEST(PageLabels, NumberingScript) {
     p.leftX = kx::parseReal(u" 50");
     p.leftY = -2.5;
     p.mirror = p.lock = true;
-    EXPECT_EQ(pageNumberScript(p, {u"壹", u"a\"b\\", u""}, u"BODY"),
+    EXPECT_EQ(pageNumberScript(p, {u"壹", u"a\"b\\", u""}, u"UNDO\n", u"BODY"),
               u"var startpage=1;\nvar pmode=1;\nvar unit=0;\nvar lx=50.00;\nvar ly=-2.50;\nvar rx=0.00;\nvar ry=0.00;\n"
-              u"var mirror=1;\nvar vert=0;\nvar plock=1;\nvar plabels=[\"壹\",\"a\\\"b\\\\\",\"\"];\nBODY");
+              u"var mirror=1;\nvar vert=0;\nvar plock=1;\nvar plabels=[\"壹\",\"a\\\"b\\\\\",\"\"];\nUNDO\nBODY");
     EXPECT_EQ(fetchPositionScript(1, true, u"F"), u"var unit=1;\nvar mirror=1;\nF");
 }
 
