@@ -6,6 +6,7 @@
 #include "book_dlg_win.h"
 #include "grep_dlg_win.h"
 #include "grid_panel_win.h"
+#include "page_numbers_dlg_win.h"
 #include "plugin_ids.h"
 #include "replace_dlg_win.h"
 #include "script_resource_win.h"
@@ -42,6 +43,7 @@ protected:
     std::unique_ptr<subPanel> makeSubPanel(int index) override {
         switch (index) {
         case 1: return std::make_unique<subDlg1>(*this);
+        case 11: return std::make_unique<subDlg11>(*this);
         case 16: return std::make_unique<subDlg16>(*this);
         case 18: return std::make_unique<subDlg18>(*this);
         }
