@@ -250,7 +250,7 @@ TEST_F(QuellinPanel, PageNumbersFromTheListForTheDocumentsPagesAndTheFetchedPosi
     press(sub, kNumber);
     ASSERT_EQ(sent.size(), 2u);  // the page query, then the run
     EXPECT_EQ(sent[1].substr(0, sent[1].find(u"];\n") + 3),
-              u"var startpage=3;\nvar pmode=1;\nvar unit=1;\nvar lx=50.00;\nvar ly=0.00;\nvar rx=0.00;\nvar ry=0.00;\n"
+              u"var startpage=3;\nvar pmode=1;\nvar unit=0;\nvar lx=50.00;\nvar ly=0.00;\nvar rx=0.00;\nvar ry=0.00;\n"
               u"var mirror=1;\nvar vert=0;\nvar plock=1;\nvar plabels=[\"【一】\",\"【二】\",\"【三】\"];\n");
     EXPECT_EQ(standIn(u"var f = app.documents[0].textFrames, out = []; for (var i = 0; i < f.length; i++)"
                       u" if (f[i].label == \"kestrix:pagenumber\") out.push(f[i].parentPage.name + f[i].contents); out.sort().join(\",\");"),
