@@ -74,7 +74,7 @@ else
     }
     # The text tools on the same book: the sample replacement list over the whole document,
     # the GREP catalogue's practical expressions with one chosen, and a generated book source
-    # file opened, cleaned and placed as a new story.
+    # file opened, cleaned and placed as a new story, then the book's pages numbered.
     quellin_demo() {
         drive row 3
         drive panel-press 11000 && drive panel-click 11074 && shot 10-quellin-replace
@@ -87,6 +87,10 @@ else
         drive answer-open "Z:$(printf '%s' "$app/demo.fbd" | tr '/' '\\')" && shot 12-quellin-book
         drive panel-press 11000 && sleep 2
         echo "Imported book text:" && drive last-story
+        # 汉字页码: the book numbered in 中文数字 from its third page on.
+        drive panel-back && drive panel-press 11014 && drive panel-choose 11032 1
+        drive panel-text 11038 3 && drive panel-press 11000 && sleep 2 && shot 13-quellin-page-numbers
+        echo "Page numbers (the first five):" && drive page-numbers | head -5
     }
     # The basic tools: today's date in the Chinese calendar goes into the first frame of the
     # book's last page, which is printed.

@@ -7,6 +7,7 @@
 #include "grep_dlg_win.h"
 #include "grid_panel_win.h"
 #include "orphans_dlg_win.h"
+#include "page_numbers_dlg_win.h"
 #include "plugin_ids.h"
 #include "replace_dlg_win.h"
 #include "script_resource_win.h"
@@ -47,6 +48,7 @@ protected:
         case 4: return std::make_unique<subDlg4>(*this);
         case 5: return std::make_unique<subDlg5>(*this);
         case 6: return std::make_unique<subDlg6>(*this);
+        case 11: return std::make_unique<subDlg11>(*this);
         case 16: return std::make_unique<subDlg16>(*this);
         case 18: return std::make_unique<subDlg18>(*this);
         }

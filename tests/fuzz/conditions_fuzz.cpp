@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const ConditionKind kind = kKinds[line[0] % 6];
         const std::u16string text = line.substr(1);
         if (kind == ConditionKind::ParagraphStyle || kind == ConditionKind::CharacterStyle)
-            conditions.addStyle(kind, kx::contents::parseInteger(text), text, u"");
+            conditions.addStyle(kind, kx::parseInteger(text), text, u"");
         else
             conditions.addValue(kind, text, u"");
     }

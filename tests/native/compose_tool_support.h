@@ -30,14 +30,14 @@ inline bool applyPanelArgument(const std::string& key, const std::u16string& val
         {"keywords", ConditionKind::Keywords},     {"regex", ConditionKind::Expression},
         {"pstyle", ConditionKind::ParagraphStyle}, {"cstyle", ConditionKind::CharacterStyle}};
     if (auto s = settings.find(key); s != settings.end()) {
-        p.*(s->second) = parseInteger(value);
+        p.*(s->second) = kx::parseInteger(value);
         return true;
     }
     auto k = kinds.find(key);
     if (k == kinds.end()) return false;
     if (k->second == ConditionKind::ParagraphStyle || k->second == ConditionKind::CharacterStyle) {
         size_t colon = value.find(u':');
-        conditions.addStyle(k->second, parseInteger(value.substr(0, colon)),
+        conditions.addStyle(k->second, kx::parseInteger(value.substr(0, colon)),
                             colon == std::u16string::npos ? u"" : value.substr(colon + 1), u"");
     } else {
         conditions.addValue(k->second, value, u"");

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         Conditions conditions;
         wrong = kx::test::takeArguments(args, [&](const std::string& key, const std::u16string& value) {
             if (key == "convert") {
-                convert = parseInteger(value);
+                convert = kx::parseInteger(value);
             } else if (texts.count(key)) {
                 texts[key] = value;
             } else {

@@ -1,6 +1,6 @@
 // The text-tools panel driven by control id against the stand-in: the grid and its sub-panels,
 // a replacement table imported through the open-file dialog and applied, the GREP catalogue's
-// list, and a book file opened, copied and placed.
+// list, a book file opened, copied and placed, and Chinese page numbers.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -15,10 +15,15 @@ using namespace panel_test;
 
 namespace {
 constexpr wchar_t kTips[] = L"温馨提示";
-enum Grid { kBatchReplace = 11000, kPunctOffset = 11012, kSearchGrep = 11019, kImportBook = 11021, kBack = 11001 };
+enum Grid { kBatchReplace = 11000, kPunctOffset = 11012, kPageNumbers = 11014, kSearchGrep = 11019, kImportBook = 11021, kBack = 11001 };
 enum Replace { kReplaceRun = 11000, kReplaceImport = 11007, kCommands = 11027, kWholeDocument = 11074 };
 enum Grep { kSend = 11000, kCategory = 11026, kIdForm = 11027, kStandardForm = 11028, kList = 11079 };
 enum Book { kTransfer = 11000, kOpen = 11006, kCopy = 11009, kBookText = 11027 };
+enum PageNumbers {
+    kNumber = 11000, kNumberHelp = 11002, kRestore = 11006, kBracket = 11009, kFetch = 11008, kLabelStyle = 11032,
+    kPlacement = 11028, kStart = 11038, kLabels = 11065, kLeftCaption = 11076, kLeftX = 11027, kLeftY = 11031,
+    kRightX = 11039, kRightY = 11040, kMirror = 11035, kLock = 11036
+};
 
 // A file in the temporary folder holding `bytes`; its Windows path.
 std::wstring tempFile(const wchar_t* name, const std::string& bytes) {
@@ -277,4 +282,53 @@ TEST_F(QuellinPanel, OrphanStyleListIsFilledOnlyForTheStyleTarget) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].rfind(u"var t1=1;\nvar t2=0;\nvar t3=0;\n", 0), 0u);
     EXPECT_EQ(sent[1].rfind(u"var t1=1;\nvar t2=0;\nvar t3=1;\n", 0), 0u);
+TEST_F(QuellinPanel, PageNumbersFromTheListForTheDocumentsPagesAndTheFetchedPosition) {
+    Document doc(u"正文");
+    standIn(u"app.documents[0].documentPreferences.pagesPerDocument = 5; \"\";");
+    HWND sub = openFeature(kPageNumbers);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(windowText(GetDlgItem(panel, 11025)), L"汉字页码");
+    EXPECT_EQ(windowText(GetDlgItem(sub, kLabels)).substr(0, 9), L"壹\r\n贰\r\n叁\r\n");
+    choose(sub, kLabelStyle, 1);  // 中文数字
+    const std::wstring digits = windowText(GetDlgItem(sub, kLabels));
+    EXPECT_NE(digits.find(L"\r\n九\r\n一〇\r\n"), std::wstring::npos);
+    EXPECT_EQ(digits.substr(digits.size() - 5), L"\r\n五〇〇");
+    press(sub, kBracket);
+    EXPECT_EQ(windowText(GetDlgItem(sub, kLabels)).substr(0, 8), L"【一】\r\n【二】");
+
+    // The fetched position fills the fields; mirroring afterwards shows the stored zeros again.
+    standIn(u"app.selection = [app.documents[0].textFrames[0]]; \"\";");
+    press(sub, kFetch);  // in mm, the document's ruler too
+    EXPECT_EQ(windowText(GetDlgItem(sub, kLeftX)) + L"|" + windowText(GetDlgItem(sub, kLeftY)), L"20.00|20.00");
+    click(sub, kMirror);
+    EXPECT_EQ(windowText(GetDlgItem(sub, kLeftCaption)), L"左页坐标值");
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(sub, kRightX)));
+    for (int id : {kLeftX, kLeftY, kRightX, kRightY}) EXPECT_EQ(windowText(GetDlgItem(sub, id)), L"0.00") << id;
+    choose(sub, kPlacement, 1);  // 自动定位
+    EXPECT_FALSE(enabled(sub, kFetch));
+    EXPECT_EQ(windowText(GetDlgItem(sub, kFetch)), L"-");
+    EXPECT_EQ(windowText(GetDlgItem(sub, kLeftCaption)), L"左页偏移值");
+    std::wstring help;
+    whenShown(kTips, [&](HWND box) {
+        help = boxText(box);
+        press(box, IDOK);
+    });
+    press(sub, kNumberHelp);
+    EXPECT_EQ(help.substr(0, 4), L"自动定位");
+
+    SetDlgItemTextW(sub, kStart, L" 3");
+    SetDlgItemTextW(sub, kLeftX, L" 50");
+    click(sub, kLock);
+    sent.clear();
+    press(sub, kNumber);
+    ASSERT_EQ(sent.size(), 2u);  // the page query, then the run
+    EXPECT_EQ(sent[1].substr(0, sent[1].find(u"];\n") + 3),
+              u"var startpage=3;\nvar pmode=1;\nvar unit=0;\nvar lx=50.00;\nvar ly=0.00;\nvar rx=0.00;\nvar ry=0.00;\n"
+              u"var mirror=1;\nvar vert=0;\nvar plock=1;\nvar plabels=[\"【一】\",\"【二】\",\"【三】\"];\n");
+    EXPECT_EQ(standIn(u"var f = app.documents[0].textFrames, out = []; for (var i = 0; i < f.length; i++)"
+                      u" if (f[i].label == \"kestrix:pagenumber\") out.push(f[i].parentPage.name + f[i].contents); out.sort().join(\",\");"),
+              u"3【一】,4【二】,5【三】");
+    test::saveScreenshot("quellin_page_numbers");
+    press(sub, kRestore);
+    EXPECT_EQ(standIn(u"String(app.documents[0].textFrames.length);"), u"1");
 }

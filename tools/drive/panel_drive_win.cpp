@@ -11,6 +11,7 @@
 //   kxdrive last-page           prints the text of the front document's last page (UTF-8)
 //   kxdrive last-story          prints the text of the front document's last story (UTF-8)
 //   kxdrive select-last-page    selects the first text frame of the front document's last page
+//   kxdrive page-numbers        prints the front document's page labels, "page: label" a line
 // While a plug-in shows a sub-panel in place of its grid, the control verbs act on the sub-panel.
 #include "panel_drive_win.h"
 
@@ -111,6 +112,17 @@ int printLastStory() {
     return printScriptText(u"app.documents.length ? app.documents[0].stories.lastItem().contents.replace(/\\r/g, \"\\n\") : \"\";");
 }
 
+int printPageNumbers() {
+    return printScriptText(
+        u"var t = [];\n"
+        u"if (app.documents.length) {\n"
+        u"    var f = app.documents[0].textFrames;\n"
+        u"    for (var i = 0; i < f.length; i++)\n"
+        u"        if (f[i].label == \"kestrix:pagenumber\") t.push(f[i].parentPage.name + \": \" + f[i].contents);\n"
+        u"}\n"
+        u"t.join(\"\\n\");");
+}
+
 // A visible open-file dialog of the toolbar's process.
 BOOL CALLBACK findFileDialog(HWND w, LPARAM lp) {
     auto* s = reinterpret_cast<Search*>(lp);
@@ -166,6 +178,7 @@ int drivePanel(HWND toolbar, int argc, wchar_t** argv) {
     if (verb == L"last-page") return printLastPage();
     if (verb == L"last-story") return printLastStory();
     if (verb == L"select-last-page") return selectLastPageFrame();
+    if (verb == L"page-numbers") return printPageNumbers();
     if (verb == L"answer-open" && argc == 3) return answerOpen(toolbar, argv[2]);
     if (verb.rfind(L"panel-", 0) != 0) return -1;
     HWND panel = openPanel(toolbar);

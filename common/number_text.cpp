@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-namespace kx::contents {
+namespace kx {
 
 namespace {
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -60,4 +60,4 @@ double parseReal(std::u16string_view text) {
     return negative ? -v : v;
 }
 
-}  // namespace kx::contents
+}  // namespace kx

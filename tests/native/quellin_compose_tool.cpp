@@ -1,0 +1,81 @@
+// Composes a text tool's run the way its sub-panel does, for the ExtendScript tests:
+//   quellin_compose COMMAND [name=value]...
+// COMMAND is named as its body. Values are read as the panel reads its boxes.
+//   pagenum          style (0 中文大写, 1 中文数字, 2 阿拉伯数字), bracket (1: 括号 pressed once),
+//                    pages (the page count the query gave), start, mode, unit, lx ly rx ry,
+//                    mirror vert lock (0/1); the list is the style's, as the sub-panel opens
+//   pagenum_restore  no settings
+//   pagenum_fetch    unit, mirror
+// Prints the script, UTF-8, on stdout; exit 2 on a wrong command or setting.
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "compose_args.h"
+#include "number_text.h"
+#include "page_labels.h"
+#include "page_number_script.h"
+
+using namespace kx::quellin;
+
+namespace {
+
+std::u16string body(const std::string& name) {
+    std::u16string text;
+    if (!kx::test::readUtf8File(std::string(KX_QUELLIN_JSX_DIR "/") + name + ".jsx", text))
+        throw std::runtime_error("missing body " + name);
+    return text;
+}
+
+std::u16string pageNumbers(const std::map<std::string, std::u16string>& v) {
+    auto integer = [&](const char* key) { return v.count(key) ? kx::parseInteger(v.at(key)) : 0; };
+    auto real = [&](const char* key) { return v.count(key) ? kx::parseReal(v.at(key)) : 0.0; };
+    const auto style = static_cast<LabelStyle>(integer("style"));
+    std::u16string list = labelTable(style);
+    if (integer("bracket") == 1) list = toggleBrackets(list);
+    PageNumbering p;
+    p.startPage = v.count("start") ? integer("start") : 1;
+    p.mode = integer("mode");
+    p.unit = integer("unit");
+    p.leftX = real("lx");
+    p.leftY = real("ly");
+    p.rightX = real("rx");
+    p.rightY = real("ry");
+    p.mirror = integer("mirror") == 1;
+    p.vertical = integer("vert") == 1;
+    p.lock = integer("lock") == 1;
+    const auto labels = pageLabels(list, style, pagesToNumber(integer("pages"), p.startPage));
+    return pageNumberScript(p, labels, body("pagenum_restore"), body("pagenum"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    static const std::map<std::string, std::vector<std::string>> known = {
+        {"pagenum", {"style", "bracket", "pages", "start", "mode", "unit", "lx", "ly", "rx", "ry", "mirror", "vert", "lock"}},
+        {"pagenum_restore", {}},
+        {"pagenum_fetch", {"unit", "mirror"}},
+    };
+    const auto settings = known.find(command);
+    if (settings == known.end()) {
+        std::cerr << "quellin_compose: unknown command " << command << "\n";
+        return 2;
+    }
+    std::map<std::string, std::u16string> values;
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
+        for (const std::string& name : settings->second)
+            if (name == key) return values[key] = value, true;
+        return false;
+    });
+    if (!wrong.empty()) {
+        std::cerr << "quellin_compose: " << wrong << "\n";
+        return 2;
+    }
+    std::u16string script;
+    if (command == "pagenum") script = pageNumbers(values);
+    else if (command == "pagenum_restore") script = body("pagenum_restore");
+    else script = fetchPositionScript(kx::parseInteger(values["unit"]), kx::parseInteger(values["mirror"]) == 1, body("pagenum_fetch"));
+    std::cout << kx::test::toUtf8(script);
+    return 0;
+}
