@@ -33,9 +33,9 @@ inline std::u16string standIn(const std::u16string& script) {
 inline std::wstring wide(std::u16string_view s) { return {s.begin(), s.end()}; }
 
 inline std::wstring windowText(HWND w) {
-    wchar_t buf[512] = {};
-    GetWindowTextW(w, buf, 512);
-    return buf;
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(w, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 // The text of a message box.

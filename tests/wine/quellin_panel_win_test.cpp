@@ -282,6 +282,8 @@ TEST_F(QuellinPanel, OrphanStyleListIsFilledOnlyForTheStyleTarget) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].rfind(u"var t1=1;\nvar t2=0;\nvar t3=0;\n", 0), 0u);
     EXPECT_EQ(sent[1].rfind(u"var t1=1;\nvar t2=0;\nvar t3=1;\n", 0), 0u);
+}
+
 TEST_F(QuellinPanel, PageNumbersFromTheListForTheDocumentsPagesAndTheFetchedPosition) {
     Document doc(u"正文");
     standIn(u"app.documents[0].documentPreferences.pagesPerDocument = 5; \"\";");
