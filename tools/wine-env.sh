@@ -53,26 +53,31 @@ kx_wine_prefix() {
         cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
         # Marlett draws the caption buttons; Debian's fonts-wine has it outside Wine's search path.
         cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-        local reg="$WINEPREFIX/kestrix-fonts.reg"
-        {
-            printf 'REGEDIT4\r\n\r\n'
-            printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
-            for face in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Sans Serif" "SimSun" "NSimSun" \
-                        "Microsoft YaHei" "Microsoft YaHei UI" "SimHei" "Segoe UI"; do
-                printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
-            done
-            printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
-            printf '"WenQuanYi Micro Hei (TrueType)"="wqy-microhei.ttc"\r\n'
-            printf '"Marlett (TrueType)"="marlett.ttf"\r\n'
-            # Arial (the about panel's number) is Liberation Sans, drawn to the same metrics.
-            printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Arial"="Liberation Sans"\r\n'
-            # Wine draws window frames and captions itself: Xvfb runs no window manager.
-            printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
-        } > "$reg"
-        kx_wine regedit "$reg" >/dev/null 2>&1
-        wineserver -w
         touch "$WINEPREFIX/.kestrix-ready-4"
     fi
+}
+
+# The dialog faces as a CJK font, at every start: Wine rewrites its font substitutes whenever a
+# program runs under another code page (the text tools' tests run under 936), which would leave
+# "MS Shell Dlg" without Chinese glyphs for the programs after it.
+kx_wine_fonts() {
+    local reg="$WINEPREFIX/kestrix-fonts.reg"
+    {
+        printf 'REGEDIT4\r\n\r\n'
+        printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+        for face in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "MS Sans Serif" "SimSun" "NSimSun" \
+                    "Microsoft YaHei" "Microsoft YaHei UI" "SimHei" "Segoe UI"; do
+            printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
+        done
+        printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
+        printf '"WenQuanYi Micro Hei (TrueType)"="wqy-microhei.ttc"\r\n'
+        printf '"Marlett (TrueType)"="marlett.ttf"\r\n'
+        # Arial (the about panel's number) is Liberation Sans, drawn to the same metrics.
+        printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Arial"="Liberation Sans"\r\n'
+        # Wine draws window frames and captions itself: Xvfb runs no window manager.
+        printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
+    } > "$reg"
+    kx_wine regedit "$reg" >/dev/null 2>&1
 }
 
 # Starts Xvfb once when no display is set.
@@ -96,6 +101,7 @@ kx_wine_start() {
     kx_display_start
     kx_wine_prefix
     wineserver -p >/dev/null 2>&1
+    kx_wine_fonts
     # Into a file: Wine's services, started by the first program, keep a pipe open.
     local log="$WINEPREFIX.start.log"
     kx_wine cmd /c exit 0 >"$log" 2>&1 ||
