@@ -33,24 +33,9 @@ BOOL WINAPI countSound(LPCWSTR, HMODULE, DWORD) {
 
 bool holds(const std::u16string& script, const std::u16string& part) { return script.find(part) != std::u16string::npos; }
 
-class MorvexPanel : public ::testing::Test {
+class MorvexPanel : public PluginPanel {
 protected:
-    void SetUp() override {
-        lib = LoadLibraryW(KX_DIST_WIN L"\\plugins\\morvex.pln");
-        ASSERT_TRUE(lib);
-        panel = static_cast<HWND>(ui::exportOf<KxGetDlg>(lib, "getDlg")(1, 0, 1, spyRunner, kx::makeText(u"")));
-        ASSERT_TRUE(panel);
-        SetWindowPos(panel, HWND_TOPMOST, 700, 80, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-        test::pump(100);
-        sent.clear();
-    }
-    void TearDown() override {
-        if (lib) ui::exportOf<KxCloseDlg>(lib, "closeDlg")();
-        for (auto& [timer, step] : pendingSteps) KillTimer(nullptr, timer);
-        pendingSteps.clear();
-    }
-    HMODULE lib = nullptr;
-    HWND panel = nullptr;
+    MorvexPanel() : PluginPanel(L"morvex.pln", 80) {}
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 // sends (and hands it to the stand-in InDesign), scripts run in the stand-in directly, controls
 // driven by id, and modal windows answered from timers, which their own message loops run.
 #pragma once
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "kx_abi.h"
 #include "kx_text.h"
+#include "module_win.h"
 #include "screen_win.h"
 #include "script_bridge_win.h"
 
@@ -109,5 +111,33 @@ inline void CALLBACK pollForWindow(HWND, UINT, UINT_PTR timer, DWORD) {
 inline void whenShown(const std::wstring& caption, std::function<void(HWND)> step) {
     pendingSteps[SetTimer(nullptr, 0, 50, pollForWindow)] = {caption, std::move(step), 200};
 }
+
+// A plug-in's panel opened as the host opens it (Simplified Chinese, skin 0, sound on) at height
+// `top`, the scripts it sends recorded in `sent`; closed after each test, the plug-in staying
+// loaded as in the host.
+class PluginPanel : public ::testing::Test {
+protected:
+    PluginPanel(const wchar_t* file, int top) : file_(file), top_(top) {}
+    void SetUp() override {
+        lib = LoadLibraryW((KX_DIST_WIN L"\\plugins\\" + std::wstring(file_)).c_str());
+        ASSERT_TRUE(lib);
+        panel = static_cast<HWND>(ui::exportOf<KxGetDlg>(lib, "getDlg")(1, 0, 1, spyRunner, kx::makeText(u"")));
+        ASSERT_TRUE(panel);
+        SetWindowPos(panel, HWND_TOPMOST, 700, top_, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        test::pump(100);
+        sent.clear();
+    }
+    void TearDown() override {
+        if (lib) ui::exportOf<KxCloseDlg>(lib, "closeDlg")();
+        for (auto& [timer, step] : pendingSteps) KillTimer(nullptr, timer);
+        pendingSteps.clear();
+    }
+    HMODULE lib = nullptr;
+    HWND panel = nullptr;
+
+private:
+    const wchar_t* file_;
+    int top_;
+};
 
 }  // namespace panel_test

@@ -67,25 +67,14 @@ private:
     std::u16string name_;
 };
 
-class QuellinPanel : public ::testing::Test {
+class QuellinPanel : public PluginPanel {
 protected:
+    QuellinPanel() : PluginPanel(L"quellin.pln", 60) {}
     void SetUp() override {
         if (!GetEnvironmentVariableW(L"KX_STANDIN", nullptr, 0))
             FAIL() << "the stand-in InDesign is not running; run the project's test command";
         kx::host().settings.version = 0;  // automatic
-        lib = LoadLibraryW(KX_DIST_WIN L"\\plugins\\quellin.pln");
-        ASSERT_TRUE(lib);
-        panel = static_cast<HWND>(ui::exportOf<KxGetDlg>(lib, "getDlg")(1, 0, 1, spyRunner, kx::makeText(u"")));
-        ASSERT_TRUE(panel);
-        SetWindowPos(panel, HWND_TOPMOST, 700, 60, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-        test::pump(100);
-        sent.clear();
-    }
-    void TearDown() override {
-        if (!lib) return;
-        ui::exportOf<KxCloseDlg>(lib, "closeDlg")();  // the plug-in stays loaded, as in the host
-        for (auto& [timer, step] : pendingSteps) KillTimer(nullptr, timer);
-        pendingSteps.clear();
+        PluginPanel::SetUp();
     }
     // The open sub-panel after pressing a grid button.
     HWND openFeature(int button) {
@@ -93,8 +82,6 @@ protected:
         test::pump(100);
         return FindWindowExW(panel, nullptr, L"#32770", nullptr);
     }
-    HMODULE lib = nullptr;
-    HWND panel = nullptr;
 };
 
 RECT windowRect(HWND w) {
