@@ -93,7 +93,9 @@ class Session {
     try {
       return { ...this.engines.run(script), cost: counts };
     } finally {
+      // A run stopped by the time limit ends inside an operation without unwinding it.
       meter.counts = null;
+      meter.depth = 0;
     }
   }
 

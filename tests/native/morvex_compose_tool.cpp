@@ -14,6 +14,8 @@
 //   morvex_compose dimension [unit=N length=N size= mode=N unit-shown=0|1] | dimension-clear
 //   morvex_compose text-effects effect=N [c1=c,m,y,k c2= c3=] (unset colours: those choosing the
 //                  entry gives after 文本框特效-蓝云) | text-effects-restore
+//   morvex_compose numbering [type= output= from= to= step= prefix= suffix=]   (unset: the run's defaults)
+//   morvex_compose font-pack font=N folder=PATH                                (N −1: every font)
 //   and the modes of morvex_layout_compose.h.
 // Prints the script, or for "texts" one line per day from today + offset:
 // "YYYY-MM-DD<TAB>text", or for a run the panel refuses "message N" (exit 3). Output in UTF-8.
@@ -33,6 +35,8 @@
 #include "dimension_script.h"
 #include "text_effects_script.h"
 #include "import_pdf_script.h"
+#include "numbering_script.h"
+#include "font_pack_script.h"
 
 using namespace kx::morvex;
 using kx::test::toUtf8;
@@ -203,6 +207,42 @@ int textEffects(int argc, char** argv) {
     std::cout << toUtf8(textEffectsScript(colours, effect, script));
     return 0;
 }
+
+// What 生成 of 自动编码 sends for these values (the rest as the run's defaults).
+int numbering(int argc, char** argv) {
+    NumberingValues v;
+    const std::map<std::string, int*> numbers = {{"type", &v.type}, {"output", &v.output}, {"from", &v.from}, {"to", &v.to},
+                                                 {"step", &v.step}};
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
+        if (key == "prefix") v.prefix = value;
+        else if (key == "suffix") v.suffix = value;
+        else if (numbers.count(key)) *numbers.at(key) = std::stoi(toUtf8(value));
+        else return false;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
+    std::u16string script;
+    if (!body("numbering", script)) return usage("no numbering body");
+    std::cout << toUtf8(numberingRun(script, v));
+    return 0;
+}
+
+// What 打包 of 字体打包 sends for a font number and the folder picked.
+int fontPack(int argc, char** argv) {
+    int font = -1;
+    std::u16string folder;
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
+        if (key == "font") font = std::stoi(toUtf8(value));
+        else if (key == "folder") folder = value;
+        else return false;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
+    std::u16string script;
+    if (!body("font_pack", script)) return usage("no font_pack body");
+    std::cout << toUtf8(fontPackRun(script, font, folder));
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,6 +268,8 @@ int main(int argc, char** argv) {
     if (mode == "footnote") return footnote(argc, argv);
     if (mode == "dimension") return dimension(argc, argv);
     if (mode == "text-effects") return textEffects(argc, argv);
+    if (mode == "numbering") return numbering(argc, argv);
+    if (mode == "font-pack") return fontPack(argc, argv);
     if (mode == "dimension-clear") {
         if (!body("dimension_clear", script)) return usage("no dimension_clear body");
         std::cout << toUtf8(script);
