@@ -5,11 +5,10 @@
 // native tree first) with the run command's demo conditions: the three heading styles for the
 // contents, four keywords for the index (reading order).
 //   node bench/dom_cost.bench.js
-const { Session } = require('../standin/session');
 const { composeContents } = require('../tests/jsx/contents_compose');
 const { composeIndex } = require('../tests/jsx/index_helpers');
-const { sentChunks } = require('../tests/jsx/collation_files');
 const { scaledBook } = require('./scaled_book');
+const { costSession, runCounted } = require('./cost_run');
 
 const SCALES = [1, 5, 21];
 
@@ -29,16 +28,10 @@ const RUNS = {
 // from the body's own list of hits, which costs no DOM operation.
 function measure(name, times) {
   const book = scaledBook(times);
-  const session = new Session({ doc: book, cost: true, console: () => {}, timeoutMs: 600000 });
+  const session = costSession(book, { collation: name.startsWith('index') });
   try {
-    if (name.startsWith('index')) {
-      for (const chunk of sentChunks()) {
-        const loaded = session.run(chunk);
-        if (loaded.error) throw new Error('collation table: ' + loaded.error);
-      }
-    }
-    const r = session.run(RUNS[name]() + '\nString(resultsArr.length)');
-    if (r.kind !== 'string') throw new Error(`${name} run failed: ${r.error || 'no hit count'}`);
+    const r = runCounted(session, [RUNS[name]() + '\nString(resultsArr.length)']);
+    if (r.value === undefined) throw new Error(`${name} run failed: ${r.error || 'no hit count'}`);
     return { pages: book.pages, hits: Number(r.value), cost: r.cost };
   } finally {
     session.close();

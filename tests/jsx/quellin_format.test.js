@@ -208,6 +208,27 @@ test('文字反序: each selected paragraph reversed, formatting with its charac
   }
 });
 
+test('文字反序 by runs of one format: a selection from inside one run into another, a run holding a marker, a story selected by two frames', () => {
+  const cases = [
+    // 乙丙 (强) and 丁戊 selected: each run reversed, then the runs' order.
+    [[{ runs: [{ text: '甲乙丙', characterStyle: '强' }, { text: '丁戊己' }] }], 'st.characters.itemByRange(1, 4)', '1', '甲戊丁丙乙己', '强--强强-'],
+    // An indent-here character cannot be written back: its run's characters move one by one.
+    [[{ runs: [{ text: '甲\u0007乙', characterStyle: '强' }, { text: '丙' }] }], 'st.paragraphs[0]', '1', '丙乙\u0007甲', '-强强强'],
+    [[{ text: '一二三' }, { text: '四五' }], 'st.textContainers[0], st.textContainers[1]', '2', '三二一\r五四', '------'],
+  ];
+  for (const [paragraphs, selection, count, text, formats] of cases) {
+    const s = open({ pages: 2, characterStyles: [{ name: '强' }], stories: [{ frames: [{ pages: [0, 1] }], paragraphs }] });
+    try {
+      value(s, `var st = app.activeDocument.stories[0]; app.selection = [${selection}]; ""`);
+      assert.equal(run(s, 'reverse'), count, selection);
+      assert.equal(contents(s), text, selection);
+      assert.equal(styles(s), formats, selection);
+    } finally {
+      s.close();
+    }
+  }
+});
+
 test('删除交叉引用: main(true) keeps the texts unlinked, main(false) removes them; the count either way', () => {
   const fixture = story([
     { runs: [{ text: '详见' }, { text: '第三章', crossReference: 'a' }, { text: '与' }, { text: '附录', crossReference: 'b' }, { text: '。' }] },
