@@ -18,51 +18,55 @@ var KX_LABEL = /^(\(\s*[0-9一二三四五六七八九十百〇零]+\s*\)|（\s*
 
 function kxAlign(doc) {
     var style = kxIndentStyle(doc);
-    var targets = kxIndentTargets();
-    kxClearTargets(targets, function (p) { kxRemoveAdded(p, function () { return true; }); });
+    var scopes = kxIndentScopes();
+    var lists = [];
+    var total = 0;
+    for (var i = 0; i < scopes.length; i++) {
+        var list = kxReadParagraphs(scopes[i]);
+        if (list === null) continue;
+        total += list.count;
+        list = kxRemoveAdded(scopes[i], list, "", null);
+        list.scope = scopes[i];
+        list.story = scopes[i].story.id;
+        lists.push(list);
+    }
+    // Stories in the order they were made, as numbers count on from one to the next.
+    lists.sort(function (a, b) { return a.story - b.story; });
     if (stype == 4) {
-        kxAlignBlock(targets);
-        return String(targets.length);
+        kxAlignBlock(lists);
+        return String(total);
     }
-    var numbers = kxNumbers(targets);
-    for (var j = 0; j < targets.length; j++) {
-        var p = kxParagraphAt(targets[j]);
-        kxStyleIndents(p);
-        if (kxText(p) === "") continue;
-        var inserted = kxInsertionFor(p, numbers[j]);
-        if (inserted === null) continue;
-        var at = p.insertionPoints.item(inserted[0]);
-        at.contents = inserted[1];
-        var added = kxParagraphAt(targets[j]).characters.itemByRange(inserted[0], inserted[0] + inserted[1].length - 1);
-        added.appliedCharacterStyle = style;
-        p = kxParagraphAt(targets[j]);
-        if (stype <= 1) p.leftIndent = Math.max(0, Math.min(6, t1)) * p.pointSize;
-    }
-    return String(targets.length);
-}
-
-// The paragraph's text without its return.
-function kxText(p) {
-    var text = p.contents;
-    if (typeof text != "string") return String(text);
-    return text.charAt(text.length - 1) == "\r" ? text.substring(0, text.length - 1) : text;
-}
-
-// Numbers of mode 1, first paragraph first (the targets run last first).
-function kxNumbers(targets) {
-    var numbers = [];
     var n = t0;
-    for (var i = targets.length - 1; i >= 0; i--) {
-        numbers[i] = n;
-        if (kxText(kxParagraphAt(targets[i])) !== "") n++;
-    }
-    return numbers;
+    for (var j = 0; j < lists.length; j++) n = kxAlignParagraphs(lists[j], style, n);
+    return String(total);
 }
 
-// [where in the paragraph, what] goes in, or null when the paragraph has no place for it.
-function kxInsertionFor(p, number) {
+// Modes 0-3 in one scope: the style's indents (in modes 0 and 1, t1 times its point size left
+// of a paragraph that takes something), then what goes in, last first. Numbers count from n
+// over the non-empty paragraphs; returns the next one.
+function kxAlignParagraphs(list, style, n) {
+    var indents = kxStyleIndents(list);
+    var sizes = stype <= 1 ? list.scope.paragraphs.everyItem().pointSize : null;
+    var inserts = [];
+    for (var k = 0; k < list.count; k++) {
+        var inserted = list.texts[k] === "" ? null : kxInsertionFor(list.texts[k], n++);
+        if (inserted === null) continue;
+        inserts.push([list.starts[k] + inserted[0], inserted[1]]);
+        if (stype <= 1) indents[k] = [Math.max(0, Math.min(6, t1)) * sizes[k], indents[k][1], indents[k][2]];
+    }
+    kxWriteIndents(list.scope, indents);
+    var story = list.scope.story;
+    for (var m = inserts.length - 1; m >= 0; m--) {
+        var at = inserts[m][0], text = inserts[m][1];
+        story.insertionPoints.item(at).contents = text;
+        story.characters.itemByRange(at, at + text.length - 1).appliedCharacterStyle = style;
+    }
+    return n;
+}
+
+// [where in the paragraph's text, what] goes in, or null when the paragraph has no place for it.
+function kxInsertionFor(text, number) {
     var tab = "\u0007";
-    var text = kxText(p);
     if (stype == 0) {
         var label = KX_LABEL.exec(text);
         return label === null ? null : [label[0].length, tab];
@@ -79,32 +83,45 @@ function kxInsertionFor(p, number) {
     return [after, tab];
 }
 
-// Mode 4: the style's indents first (a second run starts afresh), then the block's place.
-function kxAlignBlock(targets) {
+// Mode 4: the style's indents, left aligned, first (a second run starts afresh), then the
+// block's place. The room is what the last paragraph's column leaves.
+function kxAlignBlock(lists) {
     var widest = 0;
     var free = null;
-    for (var i = 0; i < targets.length; i++) {
-        var p = kxParagraphAt(targets[i]);
-        kxStyleIndents(p);
-        p.justification = Justification.LEFT_ALIGN;
-        if (free === null) free = kxColumnWidth(p) - p.leftIndent - p.rightIndent;
-        var lines = p.lines;
-        for (var j = 0; j < lines.length; j++) {
-            var line = lines.item(j);
-            if (line.length === 0) continue;
-            widest = Math.max(widest, line.endHorizontalOffset - line.horizontalOffset);
-        }
+    for (var i = lists.length - 1; i >= 0; i--) {
+        var list = lists[i], indents = kxStyleIndents(list), last = list.count - 1;
+        for (var k = 0; k < list.count; k++) indents[k] = [indents[k][0], indents[k][1], Justification.LEFT_ALIGN];
+        kxWriteIndents(list.scope, indents);
+        list.indents = indents;
+        if (free === null) free = kxColumnWidth(list.scope.paragraphs.item(last)) - indents[last][0] - indents[last][1];
+        widest = Math.max(widest, kxWidestLine(list));
     }
     if (free === null || free <= widest) return;
     var room = free - widest;
     var before = room * Math.max(0, Math.min(100, t2)) / 100;
     var justification = [Justification.LEFT_ALIGN, Justification.CENTER_ALIGN, Justification.RIGHT_ALIGN][Math.max(0, Math.min(2, atype))];
-    for (var k = 0; k < targets.length; k++) {
-        var q = kxParagraphAt(targets[k]);
-        q.leftIndent = q.leftIndent + before;
-        q.rightIndent = q.rightIndent + room - before;
-        q.justification = justification;
+    for (var j = 0; j < lists.length; j++) {
+        var placed = [];
+        for (var m = 0; m < lists[j].count; m++) {
+            var q = lists[j].indents[m];
+            placed.push([q[0] + before, q[1] + room - before, justification]);
+        }
+        kxWriteIndents(lists[j].scope, placed);
     }
+}
+
+// The widest of the scope's non-empty lines, their offsets read at once.
+function kxWidestLine(list) {
+    var scope = list.scope, end = list.ends[list.count - 1];
+    if (end <= list.starts[0]) return 0;
+    var lines = (scope.whole ? scope.story : scope.story.characters.itemByRange(list.starts[0], end - 1)).lines;
+    if (lines.length === 0) return 0;
+    var every = lines.everyItem(), lengths = every.length, from = every.horizontalOffset, to = every.endHorizontalOffset;
+    var widest = 0;
+    for (var k = 0; k < lengths.length; k++) {
+        if (lengths[k] !== 0) widest = Math.max(widest, to[k] - from[k]);
+    }
+    return widest;
 }
 
 // The width of one column of the paragraph's frame, less the frame's insets.

@@ -3,8 +3,14 @@
 // paragraphs; "" without a document.
 
 kxInPoints(function () {
-    var targets = kxIndentTargets();
+    var scopes = kxIndentScopes();
+    var total = 0;
     var isLabel = function (run) { return !kxIsIndentHere(run); };
-    kxClearTargets(targets, function (p) { kxRemoveAdded(p, isLabel); });
-    return String(targets.length);
+    for (var i = 0; i < scopes.length; i++) {
+        var list = kxReadParagraphs(scopes[i]);
+        if (list === null) continue;
+        kxRemoveAdded(scopes[i], list, "", isLabel);
+        total += list.count;
+    }
+    return String(total);
 });

@@ -1,35 +1,45 @@
 // 缩进对齐: what aligning, restoring and clearing numbers share, sent before each of their
 // bodies. Whatever aligning inserts (indent-here characters, numbers, bullets) carries the
 // formatless character style "Kestrix_缩进对齐", so that only that is ever taken out again.
+// Each selected text, or each story of selected frames, is worked on whole: its paragraphs read
+// at once, what aligning added found by one search, indents written to runs of neighbouring
+// paragraphs that take the same ones.
 
 var KX_INDENT_STYLE = "Kestrix_缩进对齐";
 
-// The paragraphs of the selected text, or of the stories of selected frames, as
-// [story, index of the paragraph's first character], last first: changing a paragraph then
-// leaves the places of the ones still to do as they were.
-function kxIndentTargets() {
+// The selected texts and the stories of selected frames (each story once), as
+// { story, paragraphs, whole }.
+function kxIndentScopes() {
     var out = [];
     var seen = {};
     var selection = app.selection;
     for (var i = 0; i < selection.length; i++) {
         var item = selection[i];
-        var paragraphs = item instanceof TextFrame ? item.parentStory.paragraphs
-            : (item.hasOwnProperty("paragraphs") ? item.paragraphs : null);
-        if (paragraphs === null) continue;
-        for (var j = 0; j < paragraphs.length; j++) {
-            var p = paragraphs.item(j);
-            var key = p.parentStory.id + ":" + p.index;
-            if (seen.hasOwnProperty(key)) continue;
-            seen[key] = true;
-            out.push([p.parentStory, p.index]);
+        if (item instanceof TextFrame) {
+            var story = item.parentStory;
+            if (seen.hasOwnProperty("s" + story.id)) continue;
+            seen["s" + story.id] = true;
+            out.push({ story: story, paragraphs: story.paragraphs, whole: true });
+        } else if (item.hasOwnProperty("paragraphs")) {
+            out.push({ story: item.parentStory, paragraphs: item.paragraphs, whole: false });
         }
     }
-    out.sort(function (a, b) { return a[0].id != b[0].id ? b[0].id - a[0].id : b[1] - a[1]; });
     return out;
 }
 
-function kxParagraphAt(target) {
-    return target[0].characters.item(target[1]).paragraphs.item(0);
+// The scope's paragraphs read at once: count, starts (in the story), ends, texts (without their
+// return) and paragraph styles; null when it has none.
+function kxReadParagraphs(scope) {
+    var count = scope.paragraphs.length;
+    if (count === 0) return null;
+    var every = scope.paragraphs.everyItem();
+    var list = { count: count, starts: every.index, texts: every.contents, styles: every.appliedParagraphStyle, ends: [] };
+    for (var k = 0; k < count; k++) {
+        var text = String(list.texts[k]);
+        list.ends.push(list.starts[k] + text.length);
+        list.texts[k] = text.charAt(text.length - 1) == "\r" ? text.substring(0, text.length - 1) : text;
+    }
+    return list;
 }
 
 function kxIndentStyle(doc) {
@@ -37,36 +47,72 @@ function kxIndentStyle(doc) {
     return style.isValid ? style : doc.characterStyles.add({name: KX_INDENT_STYLE});
 }
 
-// Removes from a paragraph the runs in the style that `pick(run)` chooses, last first (the
-// runs are taken before any goes, so each still stands where it stood).
-function kxRemoveAdded(paragraph, pick) {
-    var all = paragraph.textStyleRanges;
-    var runs = [];
-    for (var i = 0; i < all.length; i++) runs.push(all.item(i));
+// Takes out of the scope's paragraphs what aligning added that `findWhat` matches ("": every run
+// of the style) and `pick(run)` chooses (null: all), last first. A selected text's paragraphs are
+// then those of the story range they spanned, which shrank by what went. Returns the list read
+// again, or the same list when nothing went.
+function kxRemoveAdded(scope, list, findWhat, pick) {
+    var style = app.activeDocument.characterStyles.itemByName(KX_INDENT_STYLE);
+    var last = list.count - 1;
+    if (!style.isValid || list.ends[last] <= list.starts[0]) return list;
+    var text = scope.whole ? scope.story : scope.story.characters.itemByRange(list.starts[0], list.ends[last] - 1);
+    var runs = kxFindInStyle(text, findWhat, style), removed = 0, any = false;
     for (var j = runs.length - 1; j >= 0; j--) {
-        if (runs[j].appliedCharacterStyle.name == KX_INDENT_STYLE && pick(runs[j])) runs[j].remove();
+        if (pick !== null && !pick(runs[j])) continue;
+        if (!scope.whole) removed += runs[j].length;
+        runs[j].remove();
+        any = true;
+    }
+    if (!any) return list;
+    if (!scope.whole) {
+        scope.paragraphs = list.ends[last] - removed > list.starts[0]
+            ? scope.story.characters.itemByRange(list.starts[0], list.ends[last] - removed - 1).paragraphs
+            : scope.story.insertionPoints.item(list.starts[0]).paragraphs;
+    }
+    return kxReadParagraphs(scope);
+}
+
+// Runs of the style in `text` matching `findWhat`, footnotes left out; the Find/Change settings
+// are emptied again and the footnote option put back.
+function kxFindInStyle(text, findWhat, style) {
+    var options = app.findChangeGrepOptions;
+    var footnotes = options.includeFootnotes;
+    try {
+        options.includeFootnotes = false;
+        app.findGrepPreferences = NothingEnum.NOTHING;
+        if (findWhat !== "") app.findGrepPreferences.findWhat = findWhat;
+        app.findGrepPreferences.appliedCharacterStyle = style;
+        return text.findGrep();
+    } finally {
+        app.findGrepPreferences = NothingEnum.NOTHING;
+        options.includeFootnotes = footnotes;
     }
 }
 
-// Takes out of each target paragraph what `clear(paragraph)` removes, keeping the places of
-// the later paragraphs of the same story right as earlier ones shrink.
-function kxClearTargets(targets, clear) {
-    for (var i = 0; i < targets.length; i++) {
-        var before = kxParagraphAt(targets[i]).length;
-        clear(kxParagraphAt(targets[i]));
-        var removed = before - kxParagraphAt(targets[i]).length;
-        for (var j = 0; j < i && removed > 0; j++) {
-            if (targets[j][0].id == targets[i][0].id) targets[j][1] -= removed;
-        }
+// Each paragraph's style indents and justification, [left, right, justification], read once a
+// style.
+function kxStyleIndents(list) {
+    var seen = {};
+    var out = [];
+    for (var k = 0; k < list.count; k++) {
+        var style = list.styles[k];
+        var key = "s" + style.id;
+        if (!seen.hasOwnProperty(key)) seen[key] = [style.leftIndent, style.rightIndent, style.justification];
+        out.push(seen[key]);
     }
+    return out;
 }
 
-// The style's indents and justification: what an earlier run set goes.
-function kxStyleIndents(p) {
-    var style = p.appliedParagraphStyle;
-    p.leftIndent = style.leftIndent;
-    p.rightIndent = style.rightIndent;
-    p.justification = style.justification;
+// Gives the scope's paragraphs the indents and justification of `values` ([left, right,
+// justification] each), neighbours taking the same ones at once.
+function kxWriteIndents(scope, values) {
+    var from = 0;
+    for (var k = 1; k <= values.length; k++) {
+        var a = values[from], b = values[k];
+        if (k < values.length && a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) continue;
+        scope.paragraphs.itemByRange(from, k - 1).properties = { leftIndent: a[0], rightIndent: a[1], justification: a[2] };
+        from = k;
+    }
 }
 
 // An indent-here character alone reads back as its SpecialCharacters value.

@@ -3,19 +3,14 @@
 // justification again. Sent after indent_common. Result: the number of paragraphs; "" without
 // a document.
 
-function kxRemoveIndentHere(p) {
-    var chars = p.characters;
-    var added = [];
-    for (var i = 0; i < chars.length; i++) {
-        var c = chars.item(i);
-        if (c.appliedCharacterStyle.name == KX_INDENT_STYLE && kxIsIndentHere(c)) added.push(c);
-    }
-    for (var k = added.length - 1; k >= 0; k--) added[k].remove();
-}
-
 kxInPoints(function () {
-    var targets = kxIndentTargets();
-    kxClearTargets(targets, kxRemoveIndentHere);
-    for (var i = 0; i < targets.length; i++) kxStyleIndents(kxParagraphAt(targets[i]));
-    return String(targets.length);
+    var scopes = kxIndentScopes();
+    var total = 0;
+    for (var i = 0; i < scopes.length; i++) {
+        var list = kxReadParagraphs(scopes[i]);
+        if (list === null) continue;
+        total += list.count;
+        kxWriteIndents(scopes[i], kxStyleIndents(kxRemoveAdded(scopes[i], list, "~i", null)));
+    }
+    return String(total);
 });
