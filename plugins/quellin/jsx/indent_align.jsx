@@ -25,13 +25,10 @@ function kxAlign(doc) {
         var list = kxReadParagraphs(scopes[i]);
         if (list === null) continue;
         total += list.count;
-        list = kxRemoveAdded(scopes[i], list, "", null);
-        list.scope = scopes[i];
-        list.story = scopes[i].story.id;
-        lists.push(list);
+        lists.push(kxRemoveAdded(scopes[i], list, "", null));
     }
     // Stories in the order they were made, as numbers count on from one to the next.
-    lists.sort(function (a, b) { return a.story - b.story; });
+    lists.sort(function (a, b) { return a.scope.id - b.scope.id; });
     if (stype == 4) {
         kxAlignBlock(lists);
         return String(total);
@@ -88,11 +85,12 @@ function kxInsertionFor(text, number) {
 function kxAlignBlock(lists) {
     var widest = 0;
     var free = null;
+    var left = [];
     for (var i = lists.length - 1; i >= 0; i--) {
         var list = lists[i], indents = kxStyleIndents(list), last = list.count - 1;
         for (var k = 0; k < list.count; k++) indents[k] = [indents[k][0], indents[k][1], Justification.LEFT_ALIGN];
         kxWriteIndents(list.scope, indents);
-        list.indents = indents;
+        left[i] = indents;
         if (free === null) free = kxColumnWidth(list.scope.paragraphs.item(last)) - indents[last][0] - indents[last][1];
         widest = Math.max(widest, kxWidestLine(list));
     }
@@ -103,7 +101,7 @@ function kxAlignBlock(lists) {
     for (var j = 0; j < lists.length; j++) {
         var placed = [];
         for (var m = 0; m < lists[j].count; m++) {
-            var q = lists[j].indents[m];
+            var q = left[j][m];
             placed.push([q[0] + before, q[1] + room - before, justification]);
         }
         kxWriteIndents(lists[j].scope, placed);

@@ -8,21 +8,21 @@
 var KX_INDENT_STYLE = "Kestrix_缩进对齐";
 
 // The selected texts and the stories of selected frames (each story once), as
-// { story, paragraphs, whole }.
+// { story, id (the story's), paragraphs, whole }. Cells, which belong to no story's text, are
+// left out.
 function kxIndentScopes() {
     var out = [];
     var seen = {};
     var selection = app.selection;
     for (var i = 0; i < selection.length; i++) {
         var item = selection[i];
-        if (item instanceof TextFrame) {
-            var story = item.parentStory;
-            if (seen.hasOwnProperty("s" + story.id)) continue;
-            seen["s" + story.id] = true;
-            out.push({ story: story, paragraphs: story.paragraphs, whole: true });
-        } else if (item.hasOwnProperty("paragraphs")) {
-            out.push({ story: item.parentStory, paragraphs: item.paragraphs, whole: false });
-        }
+        var whole = item instanceof TextFrame;
+        if (!whole && !(item.hasOwnProperty("paragraphs") && item.hasOwnProperty("parentStory"))) continue;
+        var story = item.parentStory;
+        var scope = { story: story, id: story.id, paragraphs: whole ? story.paragraphs : item.paragraphs, whole: whole };
+        if (whole && seen.hasOwnProperty("s" + scope.id)) continue;
+        if (whole) seen["s" + scope.id] = true;
+        out.push(scope);
     }
     return out;
 }
@@ -33,7 +33,8 @@ function kxReadParagraphs(scope) {
     var count = scope.paragraphs.length;
     if (count === 0) return null;
     var every = scope.paragraphs.everyItem();
-    var list = { count: count, starts: every.index, texts: every.contents, styles: every.appliedParagraphStyle, ends: [] };
+    var list = { scope: scope, count: count, starts: every.index, texts: every.contents, styles: every.appliedParagraphStyle,
+        ends: [] };
     for (var k = 0; k < count; k++) {
         var text = String(list.texts[k]);
         list.ends.push(list.starts[k] + text.length);
