@@ -112,7 +112,7 @@ function kxAlignBlock(lists) {
 function kxWidestLine(list) {
     var scope = list.scope, end = list.ends[list.count - 1];
     if (end <= list.starts[0]) return 0;
-    var lines = (scope.whole ? scope.story : scope.story.characters.itemByRange(list.starts[0], end - 1)).lines;
+    var lines = (scope.whole ? scope.story : scope.story.characters.itemByRange(list.starts[0], end - 1).texts[0]).lines;
     if (lines.length === 0) return 0;
     var every = lines.everyItem(), lengths = every.length, from = every.horizontalOffset, to = every.endHorizontalOffset;
     var widest = 0;

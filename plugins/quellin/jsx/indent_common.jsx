@@ -56,7 +56,7 @@ function kxRemoveAdded(scope, list, findWhat, pick) {
     var style = app.activeDocument.characterStyles.itemByName(KX_INDENT_STYLE);
     var last = list.count - 1;
     if (!style.isValid || list.ends[last] <= list.starts[0]) return list;
-    var text = scope.whole ? scope.story : scope.story.characters.itemByRange(list.starts[0], list.ends[last] - 1);
+    var text = scope.whole ? scope.story : scope.story.characters.itemByRange(list.starts[0], list.ends[last] - 1).texts[0];
     var runs = kxFindInStyle(text, findWhat, style), removed = 0, any = false;
     for (var j = runs.length - 1; j >= 0; j--) {
         if (pick !== null && !pick(runs[j])) continue;
@@ -67,7 +67,7 @@ function kxRemoveAdded(scope, list, findWhat, pick) {
     if (!any) return list;
     if (!scope.whole) {
         scope.paragraphs = list.ends[last] - removed > list.starts[0]
-            ? scope.story.characters.itemByRange(list.starts[0], list.ends[last] - removed - 1).paragraphs
+            ? scope.story.characters.itemByRange(list.starts[0], list.ends[last] - removed - 1).texts[0].paragraphs
             : scope.story.insertionPoints.item(list.starts[0]).paragraphs;
     }
     return kxReadParagraphs(scope);

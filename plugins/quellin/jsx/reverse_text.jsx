@@ -58,16 +58,17 @@ function reverseText() {
         var list = units(text);
         for (var k = 1; k < list.length; k++) {
             var u = list[k];
-            chars.itemByRange(at + u[0], at + u[0] + u[1] - 1).move(LocationOptions.BEFORE, front);
+            chars.itemByRange(at + u[0], at + u[0] + u[1] - 1).texts[0].move(LocationOptions.BEFORE, front);
         }
     }
 
     // The piece's runs of one formatting reversed in place (their text written back at once, or
     // their characters moved where they hold markers), then the runs themselves put in reverse
-    // order by moving each from the second on in front of the first.
+    // order by moving each from the second on in front of the first. A range of characters is
+    // taken as one text (texts[0]) wherever it is read, written or moved whole.
     function reverse(piece) {
         var chars = piece.holder.characters;
-        var styleRanges = chars.itemByRange(piece.start, piece.end - 1).textStyleRanges.everyItem();
+        var styleRanges = chars.itemByRange(piece.start, piece.end - 1).texts[0].textStyleRanges.everyItem();
         var starts = styleRanges.index, lengths = styleRanges.length, runs = [];
         for (var r = 0; r < starts.length; r++) {
             var a = Math.max(starts[r], piece.start), b = Math.min(starts[r] + lengths[r], piece.end);
@@ -83,10 +84,10 @@ function reverseText() {
             }
             var reversed = "";
             for (var u = list.length - 1; u >= 0; u--) reversed += text.substr(list[u][0], list[u][1]);
-            chars.itemByRange(at, at + text.length - 1).contents = reversed;
+            chars.itemByRange(at, at + text.length - 1).texts[0].contents = reversed;
         }
         for (var m = 1; m < runs.length; m++) {
-            chars.itemByRange(runs[m][0], runs[m][0] + runs[m][1].length - 1).move(LocationOptions.BEFORE, front);
+            chars.itemByRange(runs[m][0], runs[m][0] + runs[m][1].length - 1).texts[0].move(LocationOptions.BEFORE, front);
         }
     }
 
