@@ -5,7 +5,7 @@ const { collection, makeCollection } = require('./collection');
 const { dom, attributeValue, findIn, changeIn } = require('./text');
 const { storyScopes } = require('./document');
 const { measurementUnitArg } = require('./units');
-const { FORMAT_KEYS } = require('../model/search');
+const { FORMAT_KEYS, NUMBER_KEYS } = require('../model/search');
 const E = require('../model/enums');
 const { selectArgument } = require('./selection');
 const { pdfPlacePreferences } = require('./graphics');
@@ -39,7 +39,12 @@ function formatArg(app, key, value) {
   switch (key) {
     case 'appliedParagraphStyle': return lookUp('paragraph');
     case 'appliedCharacterStyle': return lookUp('character');
-    case 'pointSize': return number(value, key);
+    case 'pointSize': case 'baselineShift': return number(value, key);
+    case 'horizontalScale': case 'verticalScale': {
+      const v = number(value, key);
+      if (v < 1 || v > 1000) fail('Invalid value for set property "' + key + '". Expected number (1 to 1000).', 30477);
+      return v;
+    }
     case 'fillColor': {
       if (typeof value !== 'string') return expect(value, dom.Swatch, key);
       const s = frontDocument(app).swatch(value);
@@ -54,7 +59,7 @@ function formatArg(app, key, value) {
 
 function formatValue(app, key, value) {
   if (value === null) return NOTHING;
-  if (key === 'appliedFont' || key === 'fontStyle' || key === 'pointSize') return value;
+  if (key === 'appliedFont' || key === 'fontStyle' || NUMBER_KEYS.has(key)) return value;
   return attributeValue(null, key, value);
 }
 

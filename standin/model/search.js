@@ -6,7 +6,8 @@ const { attributeAt, applyParagraphStyle, applyCharacterStyle, setAttribute } = 
 
 // Attributes the find and change preferences can hold (besides findWhat / changeTo).
 const FORMAT_KEYS = ['appliedParagraphStyle', 'appliedCharacterStyle', 'pointSize', 'fillColor', 'appliedFont', 'fontStyle',
-  'noBreak'];
+  'noBreak', 'baselineShift', 'horizontalScale', 'verticalScale'];
+const NUMBER_KEYS = new Set(['pointSize', 'baselineShift', 'horizontalScale', 'verticalScale']);
 
 function emptyPreferences(textKey) {
   const p = { [textKey]: '' };
@@ -19,7 +20,7 @@ function formatsOf(prefs) {
 }
 
 function sameValue(key, want, have) {
-  if (key === 'pointSize') return Math.abs(Number(want) - Number(have)) < 1e-6;
+  if (NUMBER_KEYS.has(key)) return Math.abs(Number(want) - Number(have)) < 1e-6;
   return want === have;
 }
 
@@ -132,4 +133,4 @@ function change(scopes, findPrefs, changePrefs, options) {
   return results.map(({ flow, start, end }) => ({ flow, start, end }));
 }
 
-module.exports = { find, change, emptyPreferences, FORMAT_KEYS };
+module.exports = { find, change, emptyPreferences, FORMAT_KEYS, NUMBER_KEYS };

@@ -10,19 +10,7 @@ function kxPunctHang() {
     if (app.documents.length === 0) return "";
     var doc = app.activeDocument;
     var fill = cv1 >= 0 && cv2 >= 0 && cv3 >= 0 && cv4 >= 0 ? kxProcessColour(doc, [cv1, cv2, cv3, cv4]) : null;
-    return String(kxEachMarkRun(doc, KX_HANGING_MARKS, function (run) {
-        if (peflag == 1) kxUnify(run);
-        if (fill) run.fillColor = fill;
-        return kxShapeRun(run, xset, yset, hsca, vsca);
-    }));
-}
-
-// Each mark that is not 。 becomes one, keeping its formatting.
-function kxUnify(run) {
-    var text = String(run.contents);
-    for (var k = 0; k < text.length; k++) {
-        if (text.charAt(k) != "\u3002") run.characters[k].contents = "\u3002";
-    }
+    return String(kxShapeMarks(doc, KX_HANGING_MARKS, [xset, yset, hsca, vsca], fill, peflag == 1));
 }
 
 function kxProcessColour(doc, values) {

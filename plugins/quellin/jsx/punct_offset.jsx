@@ -13,7 +13,7 @@ function kxPunctOffset() {
     var doc = app.activeDocument;
     var applied = doc.extractLabel(KX_PUNCT_OFFSET_LABEL);
     if (ntype == 1) {
-        var reset = kxEachMarkRun(doc, applied, function (run) { return kxShapeRun(run, 0, 0, 100, 100); });
+        var reset = kxShapeMarks(doc, applied, [0, 0, 100, 100], null, false);
         doc.insertLabel(KX_PUNCT_OFFSET_LABEL, "");
         return String(reset);
     }
@@ -23,7 +23,7 @@ function kxPunctOffset() {
         if (all.indexOf(marks.charAt(i)) < 0) all += marks.charAt(i);
     }
     doc.insertLabel(KX_PUNCT_OFFSET_LABEL, all);
-    return String(kxEachMarkRun(doc, marks, function (run) { return kxShapeRun(run, xset, yset, hsca, vsca); }));
+    return String(kxShapeMarks(doc, marks, [xset, yset, hsca, vsca], null, false));
 }
 
 kxPunctOffset();
