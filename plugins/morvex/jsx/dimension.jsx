@@ -21,27 +21,22 @@ function dimensionText(points) {
     return String(Math.round(v * 100) / 100) + (uflag ? (unit == 0 ? "mm" : "pt") : "");
 }
 
+// Each part is made with its look at once.
 function dimensionLine(pen, bounds, ends) {
-    var line = pen.page.graphicLines.add(pen.layer);
-    line.geometricBounds = bounds;
-    line.strokeWeight = 0.5;
-    line.strokeColor = pen.black;
+    var look = { geometricBounds: bounds, strokeWeight: 0.5, strokeColor: pen.black };
     if (ends) {
-        line.leftLineEnd = ArrowHead.BAR_ARROW_HEAD;
-        line.rightLineEnd = ArrowHead.BAR_ARROW_HEAD;
+        look.leftLineEnd = ArrowHead.BAR_ARROW_HEAD;
+        look.rightLineEnd = ArrowHead.BAR_ARROW_HEAD;
     }
-    pen.parts.push(line);
+    pen.parts.push(pen.page.graphicLines.add(pen.layer, undefined, undefined, look));
 }
 
 // The label: a frame without insets holding the text in `fsize` pt, aligned toward its line.
 function dimensionLabel(pen, bounds, text, justification, vertical) {
-    var frame = pen.page.textFrames.add(pen.layer);
-    frame.geometricBounds = bounds;
-    frame.textFramePreferences.insetSpacing = [0, 0, 0, 0];
-    frame.textFramePreferences.verticalJustification = vertical;
+    var frame = pen.page.textFrames.add(pen.layer, undefined, undefined, { geometricBounds: bounds });
+    frame.textFramePreferences.properties = { insetSpacing: [0, 0, 0, 0], verticalJustification: vertical };
     frame.contents = text;
-    frame.parentStory.pointSize = fsize;
-    frame.parentStory.justification = justification;
+    frame.parentStory.properties = { pointSize: fsize, justification: justification };
     pen.parts.push(frame);
 }
 

@@ -15,35 +15,38 @@ function effectPalette(doc) {
     return out;
 }
 
+// Swatches looked up or made in this run, by name.
+var effectColours = {};
+
 function effectColour(doc, cmyk) {
-    if (cmyk[0] < 0 || cmyk[1] < 0 || cmyk[2] < 0 || cmyk[3] < 0) return doc.swatches.itemByName("None");
-    var name = "C=" + cmyk[0] + " M=" + cmyk[1] + " Y=" + cmyk[2] + " K=" + cmyk[3];
-    var found = doc.colors.itemByName(name);
-    if (found.isValid) return found;
-    return doc.colors.add({ name: name, model: ColorModel.PROCESS, space: ColorSpace.CMYK, colorValue: cmyk });
+    var name = cmyk[0] < 0 || cmyk[1] < 0 || cmyk[2] < 0 || cmyk[3] < 0 ? "None"
+        : "C=" + cmyk[0] + " M=" + cmyk[1] + " Y=" + cmyk[2] + " K=" + cmyk[3];
+    if (effectColours.hasOwnProperty(name)) return effectColours[name];
+    var found = name == "None" ? doc.swatches.itemByName(name) : doc.colors.itemByName(name);
+    if (name != "None" && !found.isValid) {
+        found = doc.colors.add({ name: name, model: ColorModel.PROCESS, space: ColorSpace.CMYK, colorValue: cmyk });
+    }
+    effectColours[name] = found;
+    return found;
 }
 
-// One drawn item of the pen's frame: kind "rectangles" or "ovals", bounds, fill, stroke, weight.
+// One drawn item of the pen's frame: kind "rectangles" or "ovals", bounds, fill, stroke, weight;
+// made with its look at once.
 function effectOrnament(pen, kind, bounds, fill, stroke, weight) {
-    var item = pen.page[kind].add(pen.layer);
-    item.geometricBounds = bounds;
-    item.fillColor = fill;
-    item.strokeColor = stroke;
-    if (weight > 0) item.strokeWeight = weight;
+    var look = { geometricBounds: bounds, fillColor: fill, strokeColor: stroke };
+    if (weight > 0) look.strokeWeight = weight;
+    var item = pen.page[kind].add(pen.layer, undefined, undefined, look);
     item.insertLabel(effectOrnamentKey, pen.id);
     return item;
 }
 
 function effectFrameLook(frame, fill, tint, stroke, weight, corner, radius) {
-    var i;
-    frame.fillColor = fill;
-    frame.fillTint = tint;
-    frame.strokeColor = stroke;
-    frame.strokeWeight = weight;
+    var look = { fillColor: fill, fillTint: tint, strokeColor: stroke, strokeWeight: weight }, i;
     for (i = 0; i < effectCorners.length; i++) {
-        frame[effectCorners[i] + "CornerOption"] = corner;
-        frame[effectCorners[i] + "CornerRadius"] = radius;
+        look[effectCorners[i] + "CornerOption"] = corner;
+        look[effectCorners[i] + "CornerRadius"] = radius;
     }
+    frame.properties = look;
 }
 
 // A shadow of `depth` along the frame's right and bottom edges.
@@ -190,14 +193,14 @@ function applyTextEffects(index) {
     app.scriptPreferences.measurementUnit = MeasurementUnits.POINTS;
     try {
         var pen = {
-            doc: doc, none: doc.swatches.itemByName("None"),
+            doc: doc, none: doc.swatches.itemByName("None"), ornaments: null,
             c1: effectColour(doc, [v11, v12, v13, v14]), c2: effectColour(doc, [v21, v22, v23, v24]),
             c3: effectColour(doc, [v31, v32, v33, v34])
         };
         for (i = 0; i < frames.length; i++) {
             frame = frames[i];
             if (!effectChangeable(frame)) continue;
-            effectRestoreState(doc, frame);
+            effectRestoreState(doc, frame, pen);
             effectKeepState(frame);
             pen.page = frame.parentPage != null ? frame.parentPage : app.activeWindow.activePage;
             pen.layer = frame.itemLayer;

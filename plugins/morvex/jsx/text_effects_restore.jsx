@@ -3,7 +3,7 @@
 // back; their ornaments go and the kept state with them. Returns how many frames were restored.
 function restoreTextEffects() {
     if (app.documents.length == 0) return 0;
-    var doc = app.activeDocument, frames = effectSelectedFrames(), count = 0, all, i;
+    var doc = app.activeDocument, frames = effectSelectedFrames(), count = 0, found = { ornaments: null }, all, i;
     if (frames.length == 0) {
         all = doc.allPageItems;
         for (i = 0; i < all.length; i++) {
@@ -14,7 +14,7 @@ function restoreTextEffects() {
     app.scriptPreferences.measurementUnit = MeasurementUnits.POINTS;
     try {
         for (i = 0; i < frames.length; i++) {
-            if (!effectChangeable(frames[i]) || !effectRestoreState(doc, frames[i])) continue;
+            if (!effectChangeable(frames[i]) || !effectRestoreState(doc, frames[i], found)) continue;
             frames[i].insertLabel(effectStateKey, "");
             count++;
         }

@@ -43,28 +43,36 @@ function effectSwatch(doc, name) {
     return s.isValid ? s : doc.swatches.itemByName("None");
 }
 
-function effectRemoveOrnaments(doc, frame) {
-    var all = doc.allPageItems, id = String(frame.id), i;
+// The ornaments of every frame, by the frame's id, from one pass over the document's items.
+function effectOrnamentsByFrame(doc) {
+    var all = doc.allPageItems, out = {}, id, i;
     for (i = 0; i < all.length; i++) {
-        if (all[i].isValid && all[i].extractLabel(effectOrnamentKey) == id && effectChangeable(all[i])) all[i].remove();
+        id = all[i].extractLabel(effectOrnamentKey);
+        if (id == "") continue;
+        if (!out.hasOwnProperty("f" + id)) out["f" + id] = [];
+        out["f" + id].push(all[i]);
     }
+    return out;
 }
 
 // Gives the frame its state before the first effect back (without the ornaments). Returns
-// whether it had one.
-function effectRestoreState(doc, frame) {
+// whether it had one. `found.ornaments` holds every frame's ornaments once read.
+function effectRestoreState(doc, frame, found) {
     var saved = frame.extractLabel(effectStateKey), s, i;
     if (saved == "") return false;
     s = saved.split("|");
     for (i = 0; i < s.length; i++) s[i] = decodeURIComponent(s[i]);
-    frame.fillColor = effectSwatch(doc, s[0]);
-    frame.fillTint = Number(s[1]);
-    frame.strokeColor = effectSwatch(doc, s[2]);
-    frame.strokeWeight = Number(s[3]);
+    var look = { fillColor: effectSwatch(doc, s[0]), fillTint: Number(s[1]), strokeColor: effectSwatch(doc, s[2]),
+        strokeWeight: Number(s[3]) };
     for (i = 0; i < effectCorners.length; i++) {
-        frame[effectCorners[i] + "CornerOption"] = Number(s[4 + 2 * i]);
-        frame[effectCorners[i] + "CornerRadius"] = Number(s[5 + 2 * i]);
+        look[effectCorners[i] + "CornerOption"] = Number(s[4 + 2 * i]);
+        look[effectCorners[i] + "CornerRadius"] = Number(s[5 + 2 * i]);
     }
-    effectRemoveOrnaments(doc, frame);
+    frame.properties = look;
+    if (found.ornaments === null) found.ornaments = effectOrnamentsByFrame(doc);
+    var own = found.ornaments["f" + frame.id] || [];
+    for (i = 0; i < own.length; i++) {
+        if (own[i].isValid && effectChangeable(own[i])) own[i].remove();
+    }
     return true;
 }
