@@ -8,8 +8,9 @@
 // there (a restore after its apply, a conversion back after the one there). The stand-in counts
 // each member access a body makes on a DOM object, as a round trip to InDesign costs one.
 // Prints one row per command and scope: operations per unit at each size, the growth from the
-// book to the x4 book, and the slowest run's milliseconds on the x4 book (the stand-in stops a run
-// at 20 s).
+// book to the x4 book, and the slowest run's processor seconds on the x4 book. Runs here may take
+// up to TIME_LIMIT_MS; a command is flagged when it takes half the stand-in's 20 s limit, which
+// on a busy machine would stop it.
 //   node bench/command_cost.bench.js [FILTER]     (only the commands whose name holds FILTER)
 const fs = require('fs');
 const path = require('path');
@@ -25,7 +26,8 @@ const { replaceScript, grepSendScript, transferRuns, tool } = require('../tests/
 const { makePdf } = require('../standin/model/pdf');
 
 const SIZES = [1, 2, 4];
-const TIME_LIMIT_MS = 20000;
+const TIME_LIMIT_MS = 120000;
+const NEAR_LIMIT_MS = 10000;
 const BOUND = 50;
 const ROOT = path.join(__dirname, '..');
 const body = (plugin, name) => fs.readFileSync(path.join(ROOT, 'plugins', plugin, name), 'utf8');
@@ -58,7 +60,8 @@ const UNITS = {
 
 const CASES = [];
 // One row: `scopes` maps each scope to its settings ({ select, doc, before, run, unit });
-// `shared` holds what the scopes have in common.
+// `shared` holds what the scopes have in common. The selection is made before the `before`
+// scripts and again after them.
 function command(name, shared, scopes = { selection: {} }) {
   for (const [scope, own] of Object.entries(scopes)) CASES.push({ name, scope, select: 'frame', doc: 'book', before: () => [], ...shared, ...own });
 }
@@ -150,11 +153,13 @@ for (const scope of [0, 2]) {
   command('统一分栏 rules delete', { unit: 'frame', before: () => [morvexCompose('rules', columns)], run: () => [morvexCompose('unrules', columns)] },
     scopes);
 }
-command('文字特效 text effects', { unit: 'frame', select: 'frames', run: () => [morvexCompose('text-effects', { effect: 3 })] });
-command('文字特效 restore', { unit: 'frame', select: 'frames', before: () => [morvexCompose('text-effects', { effect: 3 })],
+// An effect changes each frame and draws ornaments around it: its unit is an item changed, drawn
+// or (restoring) removed.
+command('文字特效 text effects', { unit: 'item', changed: true, select: 'frames', run: () => [morvexCompose('text-effects', { effect: 3 })] });
+command('文字特效 restore', { unit: 'item', changed: true, select: 'frames', before: () => [morvexCompose('text-effects', { effect: 3 })],
   run: () => [morvexCompose('text-effects-restore')] });
 command('标注尺寸 dimension', { unit: 'frame', select: 'frames', run: () => [morvexCompose('dimension', {})] });
-command('标注尺寸 clear', { unit: 'frame', select: 'frames', before: () => [morvexCompose('dimension', {})],
+command('标注尺寸 clear', { unit: 'frame', select: 'frames', before: () => [SELECT.frames, morvexCompose('dimension', {})],
   run: () => [morvexCompose('dimension-clear')] }, { selection: {}, document: { select: 'none' } });
 command('标注日期 date', { unit: 'frame', run: () => [morvexCompose('date', { style: 4, target: 0, overwrite: 0, today: '2024-02-10' })] }, {
   selection: { select: 'frames' },
@@ -259,13 +264,16 @@ function measure(c, times) {
     if (c.pdf) fs.writeFileSync(path.join(session.stateDir, 'c', '样书', 'cost.pdf'), makePdf(Array(6).fill([595, 842])));
     if (c.saved) session.run('app.activeDocument.save(File("C:\\\\书\\\\book.indd")); ""');
     let units = c.countFirst ? count() : 0;
-    for (const script of [...scriptsOf(c.before(), session), SELECT[c.select]]) {
+    for (const script of [SELECT[c.select], ...scriptsOf(c.before(), session), SELECT[c.select]]) {
       const r = session.run(script);
       if (r.error) throw new Error('setup: ' + r.error);
     }
     if (!c.countFirst) units = count();
+    const items = () => Number(session.run('String(' + UNITS.item + ')').value);
+    const itemsBefore = c.changed ? items() : 0;
     const r = runCounted(session, scriptsOf(c.run(times), session));
     if (r.error) return { error: r.error, ms: r.ms };
+    if (c.changed) units = Number(session.run('String(' + UNITS.frame + ')').value) + Math.abs(items() - itemsBefore);
     if (c.unit === 'hit') units = Number(r.value);
     return { perUnit: units > 0 ? r.cost.total / units : NaN, units, total: r.cost.total, ms: r.ms };
   } finally {
@@ -278,7 +286,7 @@ function main() {
   const cases = CASES.filter((c) => c.name.includes(filter));
   const pad = (s, n) => s + ' '.repeat(Math.max(0, n - [...s].reduce((w, ch) => w + (ch.charCodeAt(0) > 0x2e7f ? 2 : 1), 0)));
   console.log(pad('command', 40) + pad('scope', 12) + pad('unit', 10) + SIZES.map((s) => `x${s}`.padStart(9)).join('') +
-    '   growth   units x4   ms x4');
+    '   growth   units x4   cpu s x4');
   const over = [];
   for (const c of cases) {
     const rows = SIZES.map((times) => {
@@ -288,15 +296,16 @@ function main() {
         return { error: e.message };
       }
     });
-    const cell = (r) => (r.error ? (r.ms >= TIME_LIMIT_MS * 0.95 ? 'stopped' : 'error') : r.perUnit.toFixed(1)).padStart(9);
+    const cell = (r) => (r.error ? (/timed out/.test(r.error) ? 'stopped' : 'error') : r.perUnit.toFixed(1)).padStart(9);
     const [first, , last] = rows;
     const growth = first.error || last.error ? '-' : (last.perUnit / first.perUnit).toFixed(2);
     console.log(pad(c.name, 40) + pad(c.scope, 12) + pad(c.unit, 10) + rows.map(cell).join('') + growth.padStart(9) +
-      String(last.units === undefined ? '-' : last.units).padStart(11) + String(Math.round(last.ms || 0)).padStart(8));
+      String(last.units === undefined ? '-' : last.units).padStart(11) + ((last.ms || 0) / 1000).toFixed(1).padStart(11));
     for (const r of rows) if (r.error) console.log('    ' + r.error.split('\n')[0].slice(0, 160));
-    if (last.error || !(last.perUnit <= BOUND) || Number(growth) > 1.1) over.push(`${c.name} (${c.scope})`);
+    if (last.error || !(last.perUnit <= BOUND) || Number(growth) > 1.1 || last.ms > NEAR_LIMIT_MS) over.push(`${c.name} (${c.scope})`);
   }
-  console.log(`\nover ${BOUND} per unit on the x4 book, growing more than 10 % or failing: ${over.length ? over.join(', ') : 'none'}`);
+  console.log(`\nover ${BOUND} per unit on the x4 book, growing more than 10 %, taking ${NEAR_LIMIT_MS / 1000} s or failing: ` +
+    (over.length ? over.join(', ') : 'none'));
 }
 
 if (require.main === module) main();

@@ -19,14 +19,16 @@ function costSession(doc, { collation = false, timeoutMs = 600000 } = {}) {
 }
 
 // Runs `scripts` in order as one command: their operations summed, the last run's result, the
-// milliseconds of the slowest run (each run has the stand-in's time limit to itself).
+// processor milliseconds of the slowest run (each run has the stand-in's time limit to itself;
+// processor time, unlike the time that passes, hardly changes with what else the machine runs).
 function runCounted(session, scripts) {
   const cost = { total: 0, get: 0, set: 0, call: 0, lookup: 0, find: 0 };
   let last = null, slowest = 0;
   for (const script of scripts) {
-    const start = process.hrtime.bigint();
+    const start = process.cpuUsage();
     last = session.run(script);
-    slowest = Math.max(slowest, Number(process.hrtime.bigint() - start) / 1e6);
+    const used = process.cpuUsage(start);
+    slowest = Math.max(slowest, (used.user + used.system) / 1000);
     if (last.error) return { error: last.error, cost, ms: slowest };
     for (const k of Object.keys(cost)) cost[k] += last.cost[k];
   }

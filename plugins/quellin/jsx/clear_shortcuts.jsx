@@ -9,35 +9,49 @@
 // The panel sends the variables, then this body, which calls its entry at its end. Returns the
 // number of styles replaced, as text.
 function clearShortcuts() {
-    function sameStyle(a, b) {
-        return a != null && typeof a == "object" && a.isValid && a.id == b.id;
-    }
-
-    // Styles of the list that name `style` as their base (or, for paragraph styles, next) style.
-    function referrers(list, style, hasNext) {
-        var out = [];
-        for (var i = 0; i < list.length; i++) {
-            if (sameStyle(list[i].basedOn, style)) out.push([list[i], "basedOn"]);
-            if (hasNext && sameStyle(list[i].nextStyle, style)) out.push([list[i], "nextStyle"]);
-        }
-        return out;
+    // The id of a base or next style, null for none.
+    function idOf(x) {
+        return x != null && typeof x == "object" && x.isValid ? x.id : null;
     }
 
     function point(refs, to) {
         for (var i = 0; i < refs.length; i++) refs[i][0][refs[i][1]] = to;
     }
 
-    // Replaces one style by its duplicate; false for a style InDesign will not duplicate or
-    // remove (the default styles), which stays as it was.
-    function replace(style, kind) {
-        var name = style.name, copy;
+    // One kind's styles, read once: each style's id, and for each id the styles naming it as
+    // their base (or, for paragraph styles, next) style, as [position, property]. `current`
+    // holds what stands for each style now: its copy once it is replaced.
+    function kindOf(list, hasNext) {
+        var kind = { list: list, ids: [], refs: {}, current: [], hasNext: hasNext };
+        var add = function (id, ref) {
+            if (id === null) return;
+            if (!kind.refs.hasOwnProperty("s" + id)) kind.refs["s" + id] = [];
+            kind.refs["s" + id].push(ref);
+        };
+        for (var i = 0; i < list.length; i++) {
+            kind.ids.push(list[i].id);
+            kind.current.push(list[i]);
+            add(idOf(list[i].basedOn), [i, "basedOn"]);
+            if (hasNext) add(idOf(list[i].nextStyle), [i, "nextStyle"]);
+        }
+        return kind;
+    }
+
+    // Replaces style i of the kind by its duplicate; false for a style InDesign will not
+    // duplicate or remove (the default styles), which stays as it was.
+    function replace(kind, i) {
+        var style = kind.list[i], id = kind.ids[i], name = style.name, copy;
         try {
             copy = style.duplicate();
         } catch (e) {
             return false;
         }
         copy.move(LocationOptions.AFTER, style);
-        var refs = referrers(kind[1](), style, kind[2]);
+        var refs = [], own = kind.refs["s" + id] || [];
+        for (var k = 0; k < own.length; k++) refs.push([kind.current[own[k][0]], own[k][1]]);
+        // The copy itself names the original where the original named itself.
+        if (idOf(copy.basedOn) === id) refs.push([copy, "basedOn"]);
+        if (kind.hasNext && idOf(copy.nextStyle) === id) refs.push([copy, "nextStyle"]);
         point(refs, copy);
         try {
             style.remove(copy);
@@ -47,6 +61,7 @@ function clearShortcuts() {
             return false;
         }
         copy.name = name;
+        kind.current[i] = copy;
         return true;
     }
 
@@ -58,9 +73,9 @@ function clearShortcuts() {
         [p3, function () { return doc.allObjectStyles; }, false]];
     for (var k = 0; k < kinds.length; k++) {
         if (kinds[k][0] != 1) continue;
-        var styles = kinds[k][1]();
-        for (var i = 0; i < styles.length; i++) {
-            if (replace(styles[i], kinds[k])) replaced++;
+        var kind = kindOf(kinds[k][1](), kinds[k][2]);
+        for (var i = 0; i < kind.list.length; i++) {
+            if (replace(kind, i)) replaced++;
         }
     }
     return String(replaced);
