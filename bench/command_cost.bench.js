@@ -80,9 +80,10 @@ command('目录 contents', { select: 'none', unit: 'hit', run: () => [contentsRu
 command('索引 index', { select: 'none', unit: 'hit', collation: true, run: () => [indexRun() + HITS] }, { document: {} });
 command('索引 index, column letters', { select: 'none', unit: 'hit', collation: true,
   run: () => [composeIndex({ sort: 1, column: 1 }, [['keywords', KEYWORDS]]) + HITS] }, { document: {} });
-command('目录索引转换 contents to index', { select: 'kept', collation: true, unit: 'line', units: lastStoryLines,
+// A conversion's unit is a line it writes (an index line holds a page list, a contents line one).
+command('目录索引转换 contents to index', { select: 'kept', collation: true, unit: 'line', units: lastStoryLines, countAfter: true,
   before: () => [contentsRun(), LAST_STORY], run: () => [composeConversion(0, { sort: 1 })] });
-command('目录索引转换 index to contents', { select: 'kept', collation: true, unit: 'line', units: lastStoryLines,
+command('目录索引转换 index to contents', { select: 'kept', collation: true, unit: 'line', units: lastStoryLines, countAfter: true,
   before: () => [indexRun(), LAST_STORY], run: () => [composeConversion(1, {})] });
 command('collation table', { select: 'none', unit: 'chunk', units: String(sentChunks().length), run: () => sentChunks() }, { document: {} });
 
@@ -274,6 +275,7 @@ function measure(c, times) {
     const r = runCounted(session, scriptsOf(c.run(times), session));
     if (r.error) return { error: r.error, ms: r.ms };
     if (c.changed) units = Number(session.run('String(' + UNITS.frame + ')').value) + Math.abs(items() - itemsBefore);
+    if (c.countAfter) units = count();
     if (c.unit === 'hit') units = Number(r.value);
     return { perUnit: units > 0 ? r.cost.total / units : NaN, units, total: r.cost.total, ms: r.ms };
   } finally {

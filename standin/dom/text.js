@@ -58,7 +58,7 @@ function parentOf(flow) {
 // ---- contents
 
 function contentsOf(r) {
-  const text = r.flow.text.slice(r.start, r.end);
+  const text = r.flow.slice(r.start, r.end);
   if (text.length === 1 && special.valueOf(text) !== undefined) return special.valueOf(text);
   return text;
 }
@@ -410,7 +410,7 @@ function destinationOf(to, reference) {
 // they anchor with them (into a story only: cells and footnotes anchor nothing in this model).
 function moveText(r, to, reference) {
   const dest = destinationOf(to, reference);
-  const text = r.flow.text.slice(r.start, r.end);
+  const text = r.flow.slice(r.start, r.end);
   const anchors = text.includes(TABLE_ANCHOR) || text.includes(FOOTNOTE_MARK) || text.includes(ANCHOR);
   if (anchors && !(dest.flow.owner instanceof StoryModel)) fail('Tables, footnotes and anchored objects cannot go into a cell or footnote.', 30477);
   if (dest.flow === r.flow && dest.at > r.start && dest.at < r.end) fail('Cannot move text into itself.', 30477);
@@ -469,7 +469,7 @@ function endPosition(t) {
   const last = position(range(t.flow, t.end - 1, t.end));
   const p = layout.placeOf(storyOf(t.flow), storyIndex(t.flow, t.end - 1));
   const g = p.frame.columnGeometry();
-  const ch = t.flow.text[t.end - 1];
+  const ch = t.flow.charAt(t.end - 1);
   const width = ch === '\r' || ch === '\n' || !g.charsPerLine ? 0 : p.column.width / g.charsPerLine;
   return last.x + (t.flow.owner instanceof StoryModel ? width : 0);
 }

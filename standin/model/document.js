@@ -405,8 +405,7 @@ class Document {
     this.unthread(frame);
     const from = next.story;
     const into = frame.story;
-    for (let i = 0; i < from.flow.length; i++) into.flow.attrs.push(from.flow.attrs[i]);
-    into.flow.text += from.flow.text;
+    into.flow.insertRecords(into.flow.length, from.flow.text, from.flow.attrs.slice());
     into.flow.normaliseParagraphs();
     for (const t of from.tables) t.story = into;
     for (const f of from.footnotes) f.story = into;

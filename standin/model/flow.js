@@ -1,12 +1,16 @@
 'use strict';
-// A text flow: one UTF-16 string (a story, a table cell or a footnote) with one attribute record per
+// A text flow: UTF-16 text (a story, a table cell or a footnote) with one attribute record per
 // character. Records are shared between characters, so a flow is in effect a list of attribute runs.
+// The text is kept as code units in a buffer that a change edits in place: making a new string of
+// a long story for every change would cost its whole length each time. `text`, the whole text as
+// one string, is made when asked for and kept until the next change.
 // A record: { ps: paragraph style, pov: paragraph overrides, cs: character style, cov: character
 // overrides, link: the cross-reference source the character belongs to (absent: none) }.
 // Paragraph fields are the same for every character of a paragraph, taken from the paragraph's
 // last character (its return), as InDesign keeps them in the paragraph mark.
 
 const RETURN = '\r';
+const RETURN_CODE = 13;
 const TABLE_ANCHOR = '\u0016';
 const FOOTNOTE_MARK = '\u0004';
 const ANCHOR = '\ufffc'; // an anchored object's place in the text
@@ -22,17 +26,78 @@ function freezeRecord(r) {
   return Object.freeze(out);
 }
 
+// Replaces `count` items of `list` at `at` with `items`, without passing a long list as arguments.
+function spliceList(list, at, count, items) {
+  if (items.length === count) {
+    for (let i = 0; i < count; i++) list[at + i] = items[i];
+  } else if (items.length < 10000) {
+    list.splice(at, count, ...items);
+  } else {
+    const tail = list.splice(at, list.length - at);
+    for (const x of items) list.push(x);
+    for (let i = count; i < tail.length; i++) list.push(tail[i]);
+  }
+}
+
 class Flow {
   constructor(owner, defaultRecord) {
     this.owner = owner; // Story, Cell or Footnote
-    this.text = '';
+    this.codes = new Uint16Array(64);
+    this.size = 0;
+    this.whole = '';
     this.attrs = [];
     this.defaultRecord = freezeRecord(defaultRecord);
     this.removed = false;
   }
 
   get length() {
-    return this.text.length;
+    return this.size;
+  }
+
+  get text() {
+    if (this.whole === null) this.whole = this.slice(0, this.size);
+    return this.whole;
+  }
+
+  // The text of [start, end).
+  slice(start, end = this.size) {
+    const a = Math.max(0, Math.min(start, this.size));
+    const b = Math.max(a, Math.min(end, this.size));
+    if (this.whole !== null) return this.whole.slice(a, b);
+    return Buffer.from(this.codes.buffer, this.codes.byteOffset + 2 * a, 2 * (b - a)).toString('utf16le');
+  }
+
+  charAt(i) {
+    return i >= 0 && i < this.size ? String.fromCharCode(this.codes[i]) : '';
+  }
+
+  // Where the next `ch` at or after `from` is, -1 when there is none.
+  indexOf(ch, from = 0) {
+    const code = ch.charCodeAt(0);
+    for (let i = Math.max(0, from); i < this.size; i++) if (this.codes[i] === code) return i;
+    return -1;
+  }
+
+  // Where the last `ch` at or before `from` (0 when below it, as for strings) is, -1 when there is
+  // none.
+  lastIndexOf(ch, from = this.size - 1) {
+    const code = ch.charCodeAt(0);
+    for (let i = Math.min(Math.max(from, 0), this.size - 1); i >= 0; i--) if (this.codes[i] === code) return i;
+    return -1;
+  }
+
+  // Puts `text` in place of the code units of [start, end).
+  writeCodes(start, end, text) {
+    const size = this.size + text.length - (end - start);
+    if (size > this.codes.length) {
+      const grown = new Uint16Array(Math.max(size, 2 * this.codes.length));
+      grown.set(this.codes.subarray(0, this.size));
+      this.codes = grown;
+    }
+    this.codes.copyWithin(start + text.length, end, this.size);
+    for (let i = 0; i < text.length; i++) this.codes[start + i] = text.charCodeAt(i);
+    this.size = size;
+    this.whole = null;
   }
 
   document() {
@@ -43,7 +108,7 @@ class Flow {
   // insertion point formatting), else the one after it, else the flow's default. At the start of
   // a paragraph it is the paragraph's own first character, not the return before it.
   recordAt(at) {
-    if (at > 0 && (this.text[at - 1] !== RETURN || at >= this.attrs.length)) return this.attrs[at - 1];
+    if (at > 0 && (this.codes[at - 1] !== RETURN_CODE || at >= this.attrs.length)) return this.attrs[at - 1];
     if (at > 0) return this.attrs[at];
     if (this.attrs.length) return this.attrs[0];
     return this.defaultRecord;
@@ -52,25 +117,14 @@ class Flow {
   // Replaces [start, end) with text; new characters take `record` (default: recordAt(start), or the
   // first replaced character's record). Anchored tables and footnotes whose anchor is removed go too.
   replace(start, end, text, record) {
-    const old = this.text.slice(start, end);
+    const old = this.slice(start, end);
     const rec = record || (end > start ? this.attrs[start] : this.recordAt(start));
     this.owner.dropAnchors(this, start, old);
-    this.text = this.text.slice(0, start) + text + this.text.slice(end);
-    this.attrs.splice(start, end - start, ...new Array(text.length).fill(rec));
+    this.writeCodes(start, end, text);
+    spliceList(this.attrs, start, end - start, new Array(text.length).fill(rec));
     if (old.includes(RETURN) || text.includes(RETURN)) this.normaliseParagraphs(start, start + text.length);
     else if (!this.takesParagraphFields(rec, start + text.length)) this.normaliseParagraphs(start, start + text.length);
     this.touch();
-  }
-
-  // Removes [start, end) and returns its text and records; the tables and footnotes anchored
-  // there stay in the owner's lists (the caller moves them).
-  cut(start, end) {
-    const piece = { text: this.text.slice(start, end), records: this.attrs.slice(start, end) };
-    this.text = this.text.slice(0, start) + this.text.slice(end);
-    this.attrs.splice(start, end - start);
-    if (piece.text.includes(RETURN)) this.normaliseParagraphs(start, start);
-    this.touch();
-    return piece;
   }
 
   // Whether text without returns put before index carries the fields of the paragraph it is in,
@@ -85,8 +139,8 @@ class Flow {
   // records the characters had.
   cut(start, end) {
     const records = this.attrs.splice(start, end - start);
-    const old = this.text.slice(start, end);
-    this.text = this.text.slice(0, start) + this.text.slice(end);
+    const old = this.slice(start, end);
+    this.writeCodes(start, end, '');
     if (old.includes(RETURN)) this.normaliseParagraphs(start, start);
     this.touch();
     return records;
@@ -94,15 +148,15 @@ class Flow {
 
   // Inserts text whose characters keep their own records (text moved from elsewhere).
   insertRecords(at, text, records) {
-    this.text = this.text.slice(0, at) + text + this.text.slice(at);
-    this.attrs.splice(at, 0, ...records);
+    this.writeCodes(at, at, text);
+    spliceList(this.attrs, at, 0, records);
     this.normaliseParagraphs(at, at + text.length);
     this.touch();
   }
 
   // Appends text with an explicit record (fixture loading, table and footnote set-up).
   append(text, record) {
-    this.text += text;
+    this.writeCodes(this.size, this.size, text);
     for (let i = 0; i < text.length; i++) this.attrs.push(record);
     this.touch();
   }
@@ -124,11 +178,11 @@ class Flow {
 
   // Paragraph fields of every paragraph touching [from, to) (default: all) become those of the
   // paragraph's last character.
-  normaliseParagraphs(from = 0, to = this.text.length) {
+  normaliseParagraphs(from = 0, to = this.size) {
     const [first, last] = this.paragraphSpan(from, Math.max(from, to));
     let s = first;
     while (s < last) {
-      const r = this.text.indexOf(RETURN, s);
+      const r = this.indexOf(RETURN, s);
       const e = r < 0 || r >= last ? last : r + 1;
       const end = this.attrs[e - 1];
       const memo = new Map();
@@ -146,21 +200,21 @@ class Flow {
   paragraphRanges() {
     const out = [];
     let s = 0;
-    for (let i = 0; i < this.text.length; i++) {
-      if (this.text[i] === RETURN) {
+    for (let i = 0; i < this.size; i++) {
+      if (this.codes[i] === RETURN_CODE) {
         out.push([s, i + 1]);
         s = i + 1;
       }
     }
-    if (s < this.text.length || out.length === 0) out.push([s, this.text.length]);
+    if (s < this.size || out.length === 0) out.push([s, this.size]);
     return out;
   }
 
   paragraphAround(index) {
-    let s = this.text.lastIndexOf(RETURN, index - 1) + 1;
-    if (index > 0 && this.text[index - 1] === RETURN && index === this.text.length) s = index;
-    const r = this.text.indexOf(RETURN, index);
-    return [s, r < 0 ? this.text.length : r + 1];
+    let s = this.lastIndexOf(RETURN, index - 1) + 1;
+    if (index > 0 && this.codes[index - 1] === RETURN_CODE && index === this.size) s = index;
+    const r = this.indexOf(RETURN, index);
+    return [s, r < 0 ? this.size : r + 1];
   }
 
   // Paragraph-expanded range: the whole paragraphs [start, end) touches.
@@ -173,13 +227,13 @@ class Flow {
   // Number of `ch` characters before index (to map anchors to their objects).
   countBefore(ch, index) {
     let n = 0;
-    for (let i = this.text.indexOf(ch); i >= 0 && i < index; i = this.text.indexOf(ch, i + 1)) n++;
+    for (let i = this.indexOf(ch); i >= 0 && i < index; i = this.indexOf(ch, i + 1)) n++;
     return n;
   }
 
   positionsOf(ch) {
     const out = [];
-    for (let i = this.text.indexOf(ch); i >= 0; i = this.text.indexOf(ch, i + 1)) out.push(i);
+    for (let i = this.indexOf(ch); i >= 0; i = this.indexOf(ch, i + 1)) out.push(i);
     return out;
   }
 }

@@ -115,7 +115,7 @@ function change(scopes, findPrefs, changePrefs, options) {
     const { flow, start, end, match } = hits[h];
     let newEnd = end;
     if (replace || !keys.length) {
-      const text = replace ? replace(match || [flow.text.slice(start, end)]) : '';
+      const text = replace ? replace(match || [flow.slice(start, end)]) : '';
       flow.replace(start, end, text);
       newEnd = start + text.length;
     }
