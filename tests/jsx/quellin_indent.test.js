@@ -79,6 +79,23 @@ test('mode 4 places the block t2 % across the free width, lines aligned in it; �
   }
 });
 
+test('selected text aligned again: what the first run added goes from its paragraphs only, the next paragraph stays', () => {
+  const s = open(doc(['一', '二', '三']));
+  try {
+    const select = 'var st = app.activeDocument.stories[0]; app.selection = [st.paragraphs.itemByRange(0, 1)]; ""';
+    value(s, select);
+    value(s, compose('indent_align', { mode: 1, list: 0, indent: 1 }));
+    value(s, select);
+    assert.equal(value(s, compose('indent_align', { mode: 1, list: 1, start: 7, indent: 2 })), '2');
+    assert.deepEqual(state(s), ['[[][7][]][⇥]一 20/5 L', '[[][8][]][⇥]二 20/5 L', '三 5/5 L']);
+    value(s, select);
+    assert.equal(value(s, compose('indent_restore')), '2');
+    assert.deepEqual(state(s), ['[[][7][]]一 5/5 L', '[[][8][]]二 5/5 L', '三 5/5 L']);
+  } finally {
+    s.close();
+  }
+});
+
 test('only the selected paragraphs; the test document selects its samples', () => {
   const s = open(doc(['（一）甲', '（二）乙', '（三）丙'], [{ story: 0, from: 6, to: 9 }]));
   try {

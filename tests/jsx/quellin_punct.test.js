@@ -129,6 +129,32 @@ test('标点悬挂 sends the scales crosswise, colours with a process colour of 
   }
 });
 
+test('each mark shifts by its own size: sizes of the text, of a footnote and of a table cell; a selection spans its paragraphs', () => {
+  const s = open(doc([{ vertical: true, paragraphs: [
+    { pointSize: 10, runs: [{ text: '甲。' }, { text: '乙，', pointSize: 20 }, { footnote: '注。' }] },
+    { pointSize: 10, text: '丙。' },
+    { pointSize: 10, text: '丁。' },
+    { pointSize: 10, text: '', table: [['格。']] },
+  ] }]));
+  // [mark, baseline shift / its point size] of every mark of the story, its footnote and its cell.
+  const shifts = () => JSON.parse(value(s, '(function () { var st = app.activeDocument.stories[0], out = [];' +
+    'var all = [st.characters, st.footnotes[0].characters, st.tables[0].cells[0].characters];' +
+    'for (var a = 0; a < all.length; a++) for (var k = 0; k < all[a].length; k++) { var c = all[a][k];' +
+    ' if (c.contents == "。" || c.contents == "，") out.push(\'["\' + c.contents + \'",\' + c.baselineShift / c.pointSize + "]"); }' +
+    'return "[" + out.join(",") + "]"; })()'));
+  try {
+    value(s, 'app.activeDocument.stories[0].tables[0].cells[0].texts[0].pointSize = 7; ""');
+    assert.equal(value(s, compose('punct_offset', { x: '50', y: '0' })), '6');
+    assert.deepEqual(shifts(), [['。', 0.5], ['，', 0.5], ['。', 0.5], ['。', 0.5], ['。', 0.5], ['。', 0.5]]);
+    // Selected text from the second paragraph into the third: both paragraphs, not the others.
+    value(s, 'app.selection = [app.activeDocument.stories[0].characters.itemByRange(7, 9)]; ""');
+    assert.equal(value(s, compose('punct_offset', { x: '-20', y: '0' })), '2');
+    assert.deepEqual(shifts().map((m) => m[1]), [0.5, 0.5, -0.2, -0.2, 0.5, 0.5]);
+  } finally {
+    s.close();
+  }
+});
+
 test('标点悬挂 without a colour leaves the fill; no document gives "" for every command', () => {
   const s = open(doc([{ text: '甲，', vertical: true }]));
   try {
