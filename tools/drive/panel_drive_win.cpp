@@ -26,6 +26,9 @@
 //                               frames row by row (top edge, then each frame's text), in mm,
 //                               its crop marks and the document's watermark when shown
 //   kxdrive running-heads       prints its running heads, "page: head" a line
+//   kxdrive rect WHAT           prints where the toolbar, the open panel or the dialog on top
+//                               (the panel's, else the toolbar's) lies on the screen, as a crop
+//                               geometry WxH+X+Y for a screenshot
 // While a plug-in shows a sub-panel in place of its grid, the control verbs act on the sub-panel.
 #include "panel_drive_win.h"
 
@@ -164,6 +167,24 @@ int printPageView() {
         u"    app.scriptPreferences.measurementUnit = old;\n"
         u"}\n"
         u"out.join(\"\\n\");");
+}
+
+int printRect(HWND window) {
+    if (!window) return fail("no such window");
+    RECT r = {};
+    GetWindowRect(window, &r);
+    std::printf("%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+    return 0;
+}
+
+// The toolbar, the open panel, or the dialog on top: the panel's, else the toolbar's.
+int printRectOf(HWND toolbar, const std::wstring& what) {
+    if (what == L"toolbar") return printRect(toolbar);
+    HWND panel = openPanel(toolbar);
+    if (what == L"panel") return printRect(panel);
+    if (what != L"dialog") return fail("rect of toolbar, panel or dialog");
+    HWND dialog = panel ? dialogOf(toolbar, panel, 10) : nullptr;
+    return printRect(dialog ? dialog : dialogOf(toolbar, toolbar, 50));
 }
 
 int printMessage(HWND toolbar, HWND panel) {
@@ -340,6 +361,7 @@ int drivePanel(HWND toolbar, int argc, wchar_t** argv) {
     if (verb == L"page-view") return printPageView();
     if (verb == L"page-numbers") return printLabelledFrames(u"kestrix:pagenumber");
     if (verb == L"running-heads") return printLabelledFrames(u"kestrix:headindex");
+    if (verb == L"rect" && argc == 3) return printRectOf(toolbar, argv[2]);
     if (verb == L"answer-open" && argc == 3) return answerOpen(toolbar, argv[2]);
     if (verb == L"answer-folder" && argc == 3) return answerFolder(toolbar, argv[2]);
     const bool onModal = verb.rfind(L"dialog-", 0) == 0;
