@@ -23,6 +23,9 @@ bash bench/fuzz.sh 5 font_permission || status=1
 echo "== ExtendScript tests"
 node --test tests/jsx/ || status=1
 
+echo "== the manual against the product's texts"
+node --test tests/manual/ || status=1
+
 source tools/wine-env.sh
 source tools/standin-env.sh
 source tools/http-env.sh
