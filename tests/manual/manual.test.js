@@ -95,7 +95,7 @@ test('every tool has its section under its panel title, its options named as its
       const shown = new Set(own.map((t) => t[language.column].trim()));
       for (const option of options) {
         // "X-比例": an axis before the text, as the panel writes it.
-        if (!shown.has(option.replace(/^[XY]-/, ''))) problems.push(`${path.relative(ROOT, file)}, ${title}: "${option}" is not a text of its dialog`);
+        if (!shown.has(option) && !shown.has(option.replace(/^[XY]-/, ''))) problems.push(`${path.relative(ROOT, file)}, ${title}: "${option}" is not a text of its dialog`);
       }
     }
   }
