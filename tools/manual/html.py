@@ -31,14 +31,16 @@ img { max-width: 100%; vertical-align: top; margin: .3em .6em .3em 0; }
 code { background: #f2f2f2; padding: 0 .2em; }
 nav { background: #eef2f7; padding: .5em 1em; }
 """
-LINK = re.compile(r"\]\((?:\.\./)?(?:en/)?(" + "|".join(PAGES) + r")\.md(#[^)]*)?\)")
+# A link to a page: of this language (turned into its place on this page) or, with "en/" or
+# "../" before it, of the other (turned into the other language's page).
+LINK = re.compile(r"\]\((\.\./|en/)?(" + "|".join(PAGES) + r")\.md(#[^)]*)?\)")
 PICTURE = re.compile(r'src="([^"]+\.png)"')
 
 
-def page_source(folder, name):
+def page_source(folder, name, other):
     """A page's Markdown, its links to the other pages turned into links to their place here."""
     text = (folder / f"{name}.md").read_text(encoding="utf-8")
-    text = LINK.sub(lambda m: "](" + (m.group(2) or "#page-" + m.group(1)) + ")", text)
+    text = LINK.sub(lambda m: "](" + (other if m.group(1) else m.group(3) or "#page-" + m.group(2)) + ")", text)
     return f'<div id="page-{name}"></div>\n\n{text}\n\n'
 
 
@@ -55,10 +57,10 @@ def main():
         sys.exit(__doc__)
     language, out = sys.argv[1], Path(sys.argv[2])
     folder = MANUAL if language == "zh" else MANUAL / "en"
-    source = "".join(page_source(folder, name) for name in PAGES)
+    other = ("manual-en.html", "English") if language == "zh" else ("manual.html", "简体中文")
+    source = "".join(page_source(folder, name, other[0]) for name in PAGES)
     converter = markdown.Markdown(extensions=["tables", "toc"], extension_configs={"toc": {"slugify": slugify_unicode}})
     body = embed_pictures(converter.convert(source), folder)
-    other = ("manual-en.html", "English") if language == "zh" else ("manual.html", "简体中文")
     html = (f'<!DOCTYPE html>\n<html lang="{LANG_TAGS[language]}">\n<head>\n<meta charset="utf-8">\n'
             f"<title>{TITLES[language]}</title>\n<style>{STYLE}</style>\n</head>\n<body>\n"
             f'<nav><a href="{other[0]}">{other[1]}</a></nav>\n{body}\n</body>\n</html>\n')
