@@ -2,7 +2,7 @@
 """Writes the manual as one self-contained HTML page: its four Markdown pages in order, with the
 links between them turned into links within the page and every picture embedded.
 
-usage: html.py zh|en OUT.html
+usage: make_html.py zh|en OUT.html
 
 zh is docs/manual/*.md, en is docs/manual/en/*.md. Python-Markdown (Debian's python3-markdown)
 converts them; the page needs nothing beside it, so it can lie anywhere beside the program.
@@ -45,8 +45,12 @@ def page_source(folder, name, other):
 
 
 def embed_pictures(html, folder):
+    """Every picture as data in the page; a missing one (not made yet) stays a link, with a warning."""
     def data(match):
         picture = (folder / match.group(1)).resolve()
+        if not picture.is_file():
+            print(f"make_html.py: no picture {picture}", file=sys.stderr)
+            return match.group(0)
         return 'src="data:image/png;base64,' + base64.b64encode(picture.read_bytes()).decode("ascii") + '"'
 
     return PICTURE.sub(data, html)
