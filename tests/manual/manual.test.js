@@ -78,6 +78,11 @@ function sectionsOf(file) {
 const LANGUAGES = [{ name: 'zh', folder: MANUAL, column: 0 }, { name: 'en', folder: path.join(MANUAL, 'en'), column: 2 }];
 
 test('every tool has its section under its panel title, its options named as its dialog names them', () => {
+  // The grids' tables are read from the code: as many tools as each grid has buttons.
+  for (const plugin of ['morvex', 'quellin']) {
+    const buttons = read('plugins', plugin, 'res', `${plugin}.rc`).match(/KX_GRID_BUTTON\(/g).length;
+    assert.equal(TOOLS.filter((t) => t.plugin === plugin).length, buttons, `the tools of ${plugin}'s grid`);
+  }
   const texts = new Map(['contents', 'morvex', 'quellin'].map((p) => [p, textsOf(p)]));
   const pages = new Map();
   const problems = [];
