@@ -117,8 +117,8 @@ page() {
 
 # The layout tools at work on the sample book, each picture after one tool: page 1 (序言) and
 # page 3 (第一章, its first body page) as they were, then with crop marks around the first page's
-# frame, a watermark, running heads, Chinese page numbers; the table of contents and the index
-# (new last pages); side notes on a new page of marked text.
+# frame, a watermark, running heads, Chinese page numbers placed automatically from page 3 on;
+# the table of contents and the index (new last pages); side notes on a new page of marked text.
 document_pictures() {
     page book-first 0 && page book-chapter 2
     drive select-first-page && drive row 1
@@ -129,7 +129,8 @@ document_pictures() {
     drive row 3 && drive panel-press 11017 && drive panel-choose 11028 1 && drive panel-choose 11031 3
     drive panel-text 11033 3 && drive panel-run 11000
     page running-heads 2 && drive panel-run 11001 && drive panel-back  # 恢复 takes them away again
-    drive panel-press 11014 && drive panel-choose 11032 1 && drive panel-text 11038 3 && drive panel-run 11000
+    drive panel-press 11014 && drive panel-choose 11032 1 && drive panel-choose 11028 1 && drive panel-text 11038 3
+    drive panel-run 11000
     page page-numbers 2 && drive panel-back
     drive row 2 && drive panel-press 11008
     drive panel-choose 11026 0 && drive panel-choose 11031 4 && drive panel-choose 11027 2 && drive panel-press 11010

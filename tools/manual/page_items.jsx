@@ -60,9 +60,10 @@ function kxPageItems() {
             item.lines = [];
             var lines = it.lines;
             for (var l = 0; l < lines.length; l++) {
-                var line = lines[l], first = line.characters[0];
+                var line = lines[l], first = line.characters[0], text = line.contents;
                 item.lines.push({
-                    text: line.contents, x: first.horizontalOffset - p[1], baseline: first.baseline - p[0],
+                    // A line of one special character reads as its SpecialCharacters value.
+                    text: typeof text == "string" ? text : "", x: first.horizontalOffset - p[1], baseline: first.baseline - p[0],
                     size: first.pointSize, color: kxSwatch(first.fillColor)
                 });
             }
