@@ -60,7 +60,7 @@ morvex_pictures() {
     tool morvex columns 11019 panel
     tool morvex file-tools 11020 panel
     # 改文件名's rules: a folder of camera files previewed with a prefix.
-    local photos="$KX_DEMO_APP/photos" n
+    local photos=/tmp/kestrix-manual-photos n  # a short path, the same on every machine
     rm -rf "$photos" && mkdir -p "$photos"
     for n in 0412 0413 0415 0420; do printf 'photo %s\n' "$n" > "$photos/IMG_$n.JPG"; done
     drive panel-press 11020 && drive panel-press 11000
