@@ -25,13 +25,17 @@ work="$KX_ROOT/out/manual-pictures"
 rm -rf "$work" && mkdir -p "$work/zh" "$work/en" "$work/doc"
 python=/usr/bin/python3  # Debian's, with Pillow (python3-pil)
 
+# open_tool BUTTON: presses a grid button and gives its sub-panel the time to show (the press is
+# posted: a control verb sent at once would find the grid still there).
+open_tool() { drive panel-press "$1"; sleep 1; }
+
 # tool PLUGIN SLUG BUTTON HOW: the picture PLUGIN-SLUG of the tool behind grid button BUTTON.
 # HOW: panel (its sub-panel), ask (its sub-panel, after its question is answered) or direct (a
 # command without a panel: the question it asks, answered No).
 tool() {
-    drive panel-press "$3"
+    open_tool "$3"
     case "$4" in
-        direct) shot "$1-$2" dialog && drive dialog-press 7 && return ;;
+        direct) shot "$1-$2" dialog; drive dialog-press 7; return ;;
         ask) drive panel-confirm ;;
     esac
     shot "$1-$2" panel
@@ -39,17 +43,17 @@ tool() {
 }
 
 morvex_pictures() {
-    drive row 1 && shot morvex panel
-    drive panel-press 11000 && sleep 1 && drive panel-press 11002 && sleep 3  # a report to show
-    shot morvex-statistics panel && drive panel-back
+    drive row 1; shot morvex panel
+    open_tool 11000; drive panel-press 11002; sleep 3  # a report to show
+    shot morvex-statistics panel; drive panel-back
     tool morvex break-text 11005 panel
     tool morvex import-pdf 11006 panel
     tool morvex watermark 11007 panel
     tool morvex crop-marks 11008 panel
     tool morvex numbering 11009 panel
     tool morvex offset 11010 panel
-    drive panel-press 11011 && drive panel-press 11006 && sleep 2  # the book's fonts listed
-    shot morvex-font-pack panel && drive panel-back
+    open_tool 11011; drive panel-press 11006; sleep 2  # the book's fonts listed
+    shot morvex-font-pack panel; drive panel-back
     tool morvex clear-pasteboard 11012 direct
     tool morvex fit-page 11013 direct
     tool morvex outlines 11014 direct
@@ -61,13 +65,13 @@ morvex_pictures() {
     tool morvex file-tools 11020 panel
     # 改文件名's rules: a folder of camera files previewed with a prefix.
     local photos=/tmp/kestrix-manual-photos n  # a short path, the same on every machine
-    rm -rf "$photos" && mkdir -p "$photos"
+    rm -rf "$photos"; mkdir -p "$photos"
     for n in 0412 0413 0415 0420; do printf 'photo %s\n' "$n" > "$photos/IMG_$n.JPG"; done
-    drive panel-press 11020 && drive panel-press 11000
-    drive dialog-press 11000 && drive answer-folder "$(windows_path "$photos")"
-    drive dialog-choose 11026 1 && drive dialog-text 11028 "trip_" && drive dialog-text 11033 ""
-    drive dialog-press 11008 && shot morvex-file-tools-rules dialog
-    drive dialog-press 2 && drive panel-back
+    open_tool 11020; drive panel-press 11000
+    drive dialog-press 11000; drive answer-folder "$(windows_path "$photos")"
+    drive dialog-choose 11026 1; drive dialog-text 11028 "trip_"; drive dialog-text 11033 ""
+    drive dialog-press 11008; shot morvex-file-tools-rules dialog
+    drive dialog-press 2; drive panel-back
     tool morvex text-effects 11021 panel
     tool morvex dimensions 11022 panel
     tool morvex dates 11023 panel
@@ -76,14 +80,14 @@ morvex_pictures() {
 contents_pictures() {
     drive row 2
     # A condition: the chapter headings' paragraph style (章标题, third in the list).
-    drive panel-choose 11031 4 && drive panel-choose 11027 2 && drive panel-press 11010
+    drive panel-choose 11031 4; drive panel-choose 11027 2; drive panel-press 11010
     shot contents panel
-    drive panel-press 11011 && shot contents-parameters dialog && drive dialog-press 2
-    drive panel-press 11012 && shot contents-convert dialog && drive dialog-press 2
+    drive panel-press 11011; shot contents-parameters dialog; drive dialog-press 2
+    drive panel-press 11012; shot contents-convert dialog; drive dialog-press 2
 }
 
 quellin_pictures() {
-    drive row 3 && shot quellin panel
+    drive row 3; shot quellin panel
     tool quellin batch-replace 11000 panel
     tool quellin export-text 11005 panel
     tool quellin format-text 11006 panel
@@ -100,8 +104,8 @@ quellin_pictures() {
     tool quellin dictionary 11017 panel
     tool quellin conditional-text 11018 panel
     # 正则查寻 with a category and an entry chosen.
-    drive panel-press 11019 && drive panel-choose 11026 14 && drive panel-entry 11079 3
-    shot quellin-search-grep panel && drive panel-back
+    open_tool 11019; drive panel-choose 11026 14; drive panel-entry 11079 3
+    shot quellin-search-grep panel; drive panel-back
     tool quellin split-paragraphs 11020 direct
     tool quellin import-book 11021 panel
     tool quellin clear-shortcuts 11022 panel
@@ -120,28 +124,28 @@ page() {
 # frame, a watermark, running heads, Chinese page numbers placed automatically from page 3 on;
 # the table of contents and the index (new last pages); side notes on a new page of marked text.
 document_pictures() {
-    page book-first 0 && page book-chapter 2
-    drive select-first-page && drive row 1
-    drive panel-press 11008 && drive panel-choose 11031 1 && drive panel-run 11000
-    page crop-marks 0 && drive panel-back
-    drive panel-press 11007 && drive panel-text 11036 "样书 仅供审阅" && drive panel-run 11000
-    page watermark 2 && drive panel-run 11006 && drive panel-back  # 清除: the next pictures go without
-    drive row 3 && drive panel-press 11017 && drive panel-choose 11028 1 && drive panel-choose 11031 3
-    drive panel-text 11033 3 && drive panel-run 11000
-    page running-heads 2 && drive panel-run 11001 && drive panel-back  # 恢复 takes them away again
-    drive panel-press 11014 && drive panel-choose 11032 1 && drive panel-choose 11028 1 && drive panel-text 11038 3
+    page book-first 0; page book-chapter 2
+    drive select-first-page; drive row 1
+    open_tool 11008; drive panel-choose 11031 1; drive panel-run 11000
+    page crop-marks 0; drive panel-back
+    open_tool 11007; drive panel-text 11036 "样书 仅供审阅"; drive panel-run 11000
+    page watermark 2; drive panel-run 11006; drive panel-back  # 清除: the next pictures go without
+    drive row 3; open_tool 11017; drive panel-choose 11028 1; drive panel-choose 11031 3
+    drive panel-text 11033 3; drive panel-run 11000
+    page running-heads 2; drive panel-run 11001; drive panel-back  # 恢复 takes them away again
+    open_tool 11014; drive panel-choose 11032 1; drive panel-choose 11028 1; drive panel-text 11038 3
     drive panel-run 11000
-    page page-numbers 2 && drive panel-back
-    drive row 2 && drive panel-press 11008
-    drive panel-choose 11026 0 && drive panel-choose 11031 4 && drive panel-choose 11027 2 && drive panel-press 11010
-    drive panel-press 11000 && drive panel-confirm && page contents -1
-    drive panel-press 11008 && drive panel-choose 11026 1 && drive panel-choose 11031 2
-    drive panel-text 11028 "活字,雕版,排版,校对" && drive panel-press 11010
-    drive panel-press 11000 && drive panel-confirm && page index -1
+    page page-numbers 2; drive panel-back
+    drive row 2; drive panel-press 11008
+    drive panel-choose 11026 0; drive panel-choose 11031 4; drive panel-choose 11027 2; drive panel-press 11010
+    drive panel-press 11000; drive panel-confirm; page contents -1
+    drive panel-press 11008; drive panel-choose 11026 1; drive panel-choose 11031 2
+    drive panel-text 11028 "活字,雕版,排版,校对"; drive panel-press 11010
+    drive panel-press 11000; drive panel-confirm; page index -1
     drive new-page-text "活字印刷术由毕昇发明【北宋庆历年间】，比欧洲早约四百年。|谷登堡在美因茨印出《四十二行圣经》【约1455年】，西方印刷从此兴起。"
     page side-notes-before -1
-    drive row 3 && drive panel-press 11023 && drive panel-text 11040 12 && drive panel-text 11067 2
-    drive panel-run 11000 && page side-notes -1
+    drive row 3; open_tool 11023; drive panel-text 11040 12; drive panel-text 11067 2
+    drive panel-run 11000; page side-notes -1
 }
 
 for language in zh en; do
@@ -149,18 +153,20 @@ for language in zh en; do
     kx_demo_start "mul=$([ $language = zh ] && echo 1 || echo 3)"
     drive wait
     shot toolbar toolbar
-    drive click 1017 && shot preferences dialog && drive cancel
-    drive click 1016 && shot guide dialog && drive cancel
+    drive click 1017; shot preferences dialog; drive cancel
+    drive click 1016; shot guide dialog; drive cancel
     # Wine reads the arguments in the locale's encoding.
     export LC_ALL=C.UTF-8
     morvex_pictures
     contents_pictures
     quellin_pictures
-    [ $language = zh ] && document_pictures
+    if [ $language = zh ]; then document_pictures; fi
     kx_demo_stop
     kx_standin_stop
 done
 kx_harness_stop
+
+# Every step above stops the run when it fails: no picture shows less than it claims.
 
 # Into docs/manual/img: an 8-bit palette where it looks the same (no channel off by more than 1 %
 # on average), no date chunks (a rerun changes only what changed), none over 200 KB.
