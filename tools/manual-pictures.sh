@@ -4,7 +4,8 @@
 # that change the layout (img/doc). Builds the flavour this host runs and drives it on the
 # stand-in InDesign with the run command's demo machinery (tools/demo-env.sh), on a virtual
 # display of its own. Rerun it after changing a panel: it replaces every picture.
-set -euo pipefail
+set -eEuo pipefail
+trap 'echo "error: line $LINENO: $BASH_COMMAND" >&2' ERR  # which step failed, also inside functions
 KX_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$KX_ROOT"
 source tools/host-flavours.sh
@@ -121,7 +122,7 @@ page() {
 
 # The layout tools at work on the sample book, each picture after one tool: page 1 (序言) and
 # page 3 (第一章, its first body page) as they were, then with crop marks around the first page's
-# frame, a watermark, running heads, Chinese page numbers placed automatically from page 3 on;
+# frame, a watermark, running heads, Chinese page numbers placed automatically;
 # the table of contents and the index (new last pages); side notes on a new page of marked text.
 document_pictures() {
     page book-first 0; page book-chapter 2
@@ -133,7 +134,7 @@ document_pictures() {
     drive row 3; open_tool 11017; drive panel-choose 11028 1; drive panel-choose 11031 3
     drive panel-text 11033 3; drive panel-run 11000
     page running-heads 2; drive panel-run 11001; drive panel-back  # 恢复 takes them away again
-    open_tool 11014; drive panel-choose 11032 1; drive panel-choose 11028 1; drive panel-text 11038 3
+    open_tool 11014; drive panel-choose 11032 1; drive panel-choose 11028 1
     drive panel-run 11000
     page page-numbers 2; drive panel-back
     drive row 2; drive panel-press 11008

@@ -22,6 +22,9 @@ FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 PASTEBOARD, PAPER = (214, 214, 214), (255, 255, 255)
 MARGIN_GUIDE, FRAME_EDGE = (205, 120, 220), (140, 170, 230)
 RIGHT_INDENT_TAB, LEADER = "\u0008", "…"
+# What InDesign keeps in the text but never prints as a character: returns and line breaks, the
+# anchors of tables, footnotes and anchored frames, and its other markers.
+UNPRINTED = dict.fromkeys(map(ord, "\r\n\u0003\u0004\u0007\u0016\u0018\u0019\ufeff\ufffc"))
 
 
 def watermark_colours():
@@ -92,7 +95,7 @@ class Page:
             self.draw.polygon(self.corners(item), outline=FRAME_EDGE)
         right = item["bounds"][3]
         for line in item["lines"]:
-            text = line["text"].replace("\r", "").replace("\n", "").replace("\t", "  ")
+            text = line["text"].translate(UNPRINTED).replace("\t", "  ")
             size, colour = line["size"], rgb(line["color"]) or (0, 0, 0)
             face = font(size)
             x, y = self.at(line["x"], line["baseline"])
