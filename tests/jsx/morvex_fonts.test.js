@@ -62,3 +62,15 @@ test('packing copies each file once, numbers other files of a copied name, repla
   }
   assert.strictEqual(pack(open(), -1), '0');
 });
+
+test('a font in a folder whose name holds a line or paragraph separator is packed under its file name', () => {
+  for (const folder of ['字体\u2028备份', '字体\u2029备份']) {
+    const s = open({ pages: 1, basicParagraph: { appliedFont: 'SimSun', fontStyle: 'Regular' }, fonts: ['SimSun\tRegular'],
+      application: { fonts: [`SimSun\tRegular\tD:\\${folder}\\simsun.ttc`] } });
+    fs.mkdirSync(path.join(s.stateDir, 'd', folder), { recursive: true });
+    fs.mkdirSync(path.join(s.stateDir, 'e', 'pack'), { recursive: true });
+    fs.writeFileSync(path.join(s.stateDir, 'd', folder, 'simsun.ttc'), 'collection');
+    assert.strictEqual(pack(s, -1), '1', JSON.stringify(folder));
+    assert.deepStrictEqual(packed(s), ['simsun.ttc=collection']);
+  }
+});

@@ -19,7 +19,8 @@ function kxPackFonts() {
         copiedFiles["k" + path.toLowerCase()] = true;
         var source = new File(path);
         if (!source.exists) continue;
-        var name = kxFreeName(path.replace(/^.*[\\\/]/, ""), takenNames);
+        // [\s\S], not ".": a folder name may hold a line or paragraph separator.
+        var name = kxFreeName(path.replace(/^[\s\S]*[\\\/]/, ""), takenNames);
         if (source.copy(new File(fpath.replace(/[\\\/]+$/, "") + "\\" + name))) copied++;
     }
     return String(copied);
