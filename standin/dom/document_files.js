@@ -136,7 +136,7 @@ function openOne(app, from, withWindow) {
   if (!spec || typeof spec !== 'object') fail('Cannot open the file "' + fileName(v) + '". It may be damaged.', 30614);
   const doc = buildDocument(app, spec);
   doc.source = spec;
-  doc.hasWindow = withWindow;
+  if (!withWindow) doc.windows = [];
   attachFile(doc, v);
   if (withWindow) app.documents.unshift(doc);
   else app.documents.push(doc);

@@ -13,6 +13,7 @@ const { conditionsOf } = require('../model/conditions');
 const E = require('../model/enums');
 const { selectIn } = require('./selection');
 const { labelMethods } = require('./labels');
+const { storyWindow, bringToFront } = require('../model/windows');
 
 const dom = {}; // filled by the other DOM modules: TextFrame, Table, Cell, Footnote, styles, swatches
 
@@ -518,6 +519,12 @@ dom.Story = declare('Story', {
     // A story goes with its frames.
     remove: (t) => {
       for (const f of t.frames.slice()) t.doc.removeFrame(f);
+    },
+    // Opens the story editor on the story, in front.
+    storyEdit: (t) => {
+      const win = storyWindow(t);
+      bringToFront(win);
+      return wrapOnce(dom.StoryWindow, win);
     },
   },
 });

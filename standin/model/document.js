@@ -13,6 +13,7 @@ const { nextId } = require('./ids');
 const { pageUnder } = require('./page_items');
 const { defaultAppearance } = require('./appearance');
 const { defaultHtmlPreferences } = require('./export');
+const { Window } = require('./windows');
 
 class Page {
   constructor(doc, margins) {
@@ -175,7 +176,7 @@ class Document {
     this.name = opts.name || 'Untitled-1';
     this.version = 0;
     this.selection = [];  // what is selected in the document's window
-    this.window = { doc: this, page: null };  // the document's layout window and the page it shows
+    this.windows = [new Window(this)];  // model/windows.js
     this.pageWidth = opts.pageWidth || 595.276;
     this.pageHeight = opts.pageHeight || 841.89;
     this.facingPages = !!opts.facingPages;
@@ -206,7 +207,6 @@ class Document {
     this.file = null;  // the virtual path of its file once saved or opened (dom/document_files.js)
     this.savedVersion = this.version;
     this.source = null;  // the fixture it was built from
-    this.hasWindow = true;
     this.htmlExport = defaultHtmlPreferences();
     this.undoHistory = [];  // undo names of the runs that changed it, newest first
   }

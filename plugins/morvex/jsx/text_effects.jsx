@@ -199,7 +199,7 @@ function applyTextEffects(index) {
             if (!effectChangeable(frame)) continue;
             effectRestoreState(doc, frame);
             effectKeepState(frame);
-            pen.page = frame.parentPage != null ? frame.parentPage : app.activeWindow.activePage;
+            pen.page = frame.parentPage != null ? frame.parentPage : kxLayoutPage(doc);
             pen.layer = frame.itemLayer;
             pen.bounds = frame.geometricBounds;
             pen.id = String(frame.id);

@@ -26,7 +26,7 @@
         frame = story.textContainers[story.textContainers.length - 1];
     } else {
         doc = app.documents.length > 0 ? app.activeDocument : app.documents.add();
-        frame = marginFrame(app.activeWindow.activePage);
+        frame = marginFrame(kxLayoutPage(doc));
         frame.contents = text;
     }
     // The story goes on in margin frames on pages added after the page of its last frame (at the
