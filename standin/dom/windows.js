@@ -54,4 +54,4 @@ function activeWindow(app) {
   return front;
 }
 
-module.exports = { windowMembers, activeWindow, wrapWindow };
+module.exports = { windowMembers, activeWindow };

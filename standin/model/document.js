@@ -176,7 +176,7 @@ class Document {
     this.name = opts.name || 'Untitled-1';
     this.version = 0;
     this.selection = [];  // what is selected in the document's window
-    this.windows = [new Window(this)];  // model/windows.js
+    this.windows = [new Window(this)];  // its layout and story windows, front first (model/windows.js)
     this.pageWidth = opts.pageWidth || 595.276;
     this.pageHeight = opts.pageHeight || 841.89;
     this.facingPages = !!opts.facingPages;
