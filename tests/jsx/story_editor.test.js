@@ -4,15 +4,9 @@
 // window in front, on the page that window shows. Scripts as the panels send them.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('child_process');
-const path = require('path');
 const { open, value } = require('./helpers');
 const { morvexCompose } = require('./morvex_compose');
-const { transferRuns } = require('./quellin_tool');
-
-const QUELLIN = path.join(process.env.KX_BUILD || path.join(__dirname, '..', '..', 'build'), 'native', 'tests', 'native', 'quellin_compose');
-const quellinCompose = (command, settings) =>
-  execFileSync(QUELLIN, [command].concat(Object.entries(settings).map(([k, v]) => k + '=' + v)), { encoding: 'utf8' });
+const { transferRuns, quellinCompose } = require('./quellin_tool');
 
 // Three pages, each with a story in a frame (headwords in 词头 on the second); beside the second
 // page, on the pasteboard, a rectangle and a text frame named "aside".
