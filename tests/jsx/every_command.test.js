@@ -64,9 +64,11 @@ const STATES = {
   tables: sample('tables'),
 };
 
-// The states in which a command has nothing to work on.
+// The states in which a command has nothing to work on; EVERY for commands that only read the
+// document or write files.
 const BARE = ['no document', 'empty document'];
 const UNSELECTED = [...BARE, 'nothing selected'];
+const EVERY = Object.keys(STATES);
 
 // ---- the commands
 
@@ -109,8 +111,8 @@ const COMMANDS = {
   'watermark remove': { runs: () => [morvexCompose('watermark-remove')], idle: BARE },
   'crop marks': { runs: () => [morvexCompose('crop-marks', {})], idle: UNSELECTED },
   'batch offset': { runs: () => [morvexCompose('batch-offset', { x: '5', y: '5' })], idle: BARE },
-  'import PDF (missing file)': { runs: () => [morvexCompose('import-pdf', { path: 'C:\\样书\\none.pdf', sp: 0 })], idle: [...Object.keys(STATES)] },
-  statistics: { runs: () => [0, 1, 2, 3].flatMap((item) => [0, 1, 2].map((scope) => morvexCompose('statistics', { item, scope, language: 1 }))), idle: Object.keys(STATES) },
+  'import PDF (missing file)': { runs: () => [morvexCompose('import-pdf', { path: 'C:\\样书\\none.pdf', sp: 0 })], idle: EVERY },
+  statistics: { runs: () => [0, 1, 2, 3].flatMap((item) => [0, 1, 2].map((scope) => morvexCompose('statistics', { item, scope, language: 1 }))), idle: EVERY },
   'dimension': { runs: () => [morvexCompose('dimension', {})], idle: UNSELECTED },
   'dimension clear': { runs: () => [morvexCompose('dimension-clear')], idle: BARE },
   'text effects restore': { runs: () => [morvexCompose('text-effects-restore')], idle: UNSELECTED },
@@ -118,18 +120,18 @@ const COMMANDS = {
   'column rules': { runs: () => [0, 1, 2].map((scope) => morvexCompose('rules', { columns: '2', gutter: '5', inset: '0', margin: '2', scope, unit: 0, single: 0 })), idle: BARE },
   'column rules removed': { runs: () => [0, 1, 2].map((scope) => morvexCompose('unrules', { columns: '2', gutter: '5', inset: '0', margin: '2', scope, unit: 0, single: 0 })), idle: BARE },
   numbering: { runs: () => [NUMBERING], idle: UNSELECTED },
-  'font list': { runs: () => [body('morvex', 'jsx/font_list')], idle: Object.keys(STATES) },
-  'font packaging': { runs: () => ['var index=-1;\nvar fpath="E:\\\\pack\\\\";\n' + body('morvex', 'jsx/font_pack')], idle: Object.keys(STATES) },
+  'font list': { runs: () => [body('morvex', 'jsx/font_list')], idle: EVERY },
+  'font packaging': { runs: () => ['var index=-1;\nvar fpath="E:\\\\pack\\\\";\n' + body('morvex', 'jsx/font_pack')], idle: EVERY },
   'auto-save': { runs: () => [exportCompose('autosave', { folder: 'D:\\bak', minutes: '3', files: 3, days: 6 }),
-    exportCompose('body', 'autosave_stop')], idle: Object.keys(STATES) },
+    exportCompose('body', 'autosave_stop')], idle: EVERY },
   'auto-save install': { runs: () => [exportCompose('install', { folder: 'D:\\bak', minutes: '3', files: 3, days: 6 }),
-    exportCompose('body', 'autosave_uninstall')], idle: Object.keys(STATES) },
+    exportCompose('body', 'autosave_uninstall')], idle: EVERY },
   'batch export of open documents': { runs: () => [exportCompose('body', 'export_begin'),
-    ...[0, 1, 2, 3, 4].map((format) => exportCompose('open', { format, param: 0, folder: 'D:\\out', all: 1 }))], idle: Object.keys(STATES) },
+    ...[0, 1, 2, 3, 4].map((format) => exportCompose('open', { format, param: 0, folder: 'D:\\out', all: 1 }))], idle: EVERY },
   'batch export of a file': { runs: () => [exportCompose('body', 'export_begin'),
-    exportCompose('file', { format: 0, param: 0, file: 'D:\\books\\none.indd', folder: 'D:\\out' })], idle: Object.keys(STATES) },
-  'batch replace': { runs: () => [replaceScript('柳丁->橙子\r\n'), replaceScript('柳丁->橙子\r\n', { doc: 1 })], idle: Object.keys(STATES) },
-  'GREP to Find/Change': { runs: () => [grepSendScript('\\d+')], idle: Object.keys(STATES) },
+    exportCompose('file', { format: 0, param: 0, file: 'D:\\books\\none.indd', folder: 'D:\\out' })], idle: EVERY },
+  'batch replace': { runs: () => [replaceScript('柳丁->橙子\r\n'), replaceScript('柳丁->橙子\r\n', { doc: 1 })], idle: EVERY },
+  'GREP to Find/Change': { runs: () => [grepSendScript('\\d+')], idle: EVERY },
   'import book': { runs: () => transferRuns('[BT1]第一章\r\n正文\r\n').map((r) => [r.script, r.undo]), idle: [] },
   'width to full': { runs: () => [quellinTool(['width', 'full=1']), quellinTool(['width', 'full=1', 'doc=1'])], idle: BARE },
   'width to half': { runs: () => [quellinTool(['width', 'full=0']), quellinTool(['width', 'full=0', 'doc=1'])], idle: BARE },
@@ -139,10 +141,10 @@ const COMMANDS = {
   'no orphans restore': { runs: () => [quellinTool(['orphans', 'restore=1'])], idle: BARE },
   'split paragraphs': { runs: () => [body('quellin', 'jsx/split_paragraphs')], idle: UNSELECTED },
   'reverse vertical': { runs: () => [body('quellin', 'jsx/reverse_vertical')], idle: UNSELECTED },
-  'export text': { runs: () => [0, 1, 2].map((mode) => quellin('export_text', { mode, path: 'D:\\out\\文本.txt' })), idle: Object.keys(STATES) },
+  'export text': { runs: () => [0, 1, 2].map((mode) => quellin('export_text', { mode, path: 'D:\\out\\文本.txt' })), idle: EVERY },
   'page numbers': { runs: () => [quellin('pagenum', { pages: 40 })], idle: ['no document'] },
   'page numbers restore': { runs: () => [quellin('pagenum_restore')], idle: BARE },
-  'page number position': { runs: () => [quellin('pagenum_fetch', { unit: 0, mirror: 0 })], idle: Object.keys(STATES) },
+  'page number position': { runs: () => [quellin('pagenum_fetch', { unit: 0, mirror: 0 })], idle: EVERY },
   'side notes': { runs: () => [quellin('sidenote_create')], idle: BARE },
   'side notes refresh': { runs: () => [quellin('sidenote_refresh')], idle: BARE },
   'side notes delete': { runs: () => [quellin('sidenote_delete')], idle: BARE },
@@ -150,14 +152,14 @@ const COMMANDS = {
   'indent restore': { runs: () => [quellin('indent_restore')], idle: BARE },
   'indent clear': { runs: () => [quellin('indent_clear')], idle: BARE },
   'indent test document': { runs: () => [quellin('indent_testdoc', { mode: 0 })], idle: [] },
-  'outline export': { runs: () => [quellin('outline_export', { pdfpath: 'D:\\out\\outline.pdf' })], idle: Object.keys(STATES) },
+  'outline export': { runs: () => [quellin('outline_export', { pdfpath: 'D:\\out\\outline.pdf' })], idle: EVERY },
   'punctuation offset': { runs: () => [quellin('punct_offset')], idle: BARE },
   'punctuation offset restore': { runs: () => [quellin('punct_offset', { ntype: 1 })], idle: BARE },
   'punctuation hang': { runs: () => [quellin('punct_hang')], idle: BARE },
   'punctuation hang restore': { runs: () => [quellin('punct_hang_restore')], idle: BARE },
   // No sample holds keywords in the first paragraph style: no heads, and nothing made for them.
-  'running-head index': { runs: () => [quellin('headindex', { type: 1, style: 0 })], idle: Object.keys(STATES) },
-  'running-head index test': { runs: () => [quellin('headindex_test', { type: 1, style: 0 })], idle: Object.keys(STATES) },
+  'running-head index': { runs: () => [quellin('headindex', { type: 1, style: 0 })], idle: EVERY },
+  'running-head index test': { runs: () => [quellin('headindex_test', { type: 1, style: 0 })], idle: EVERY },
   'running-head index restore': { runs: () => [quellin('headindex_restore')], idle: BARE },
   'sort paragraphs': { runs: () => [...sentChunks(), quellin('sort_paragraphs')], idle: UNSELECTED },
   'clear shortcuts': { runs: () => [quellin('clear_shortcuts', { paragraph: 1, character: 1 })], idle: BARE },
