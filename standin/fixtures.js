@@ -4,7 +4,9 @@
 //   "name": "book.indd", "path": "D:\\books\\book.indd" (opened from that file, written when missing),
 //   "pageWidth": 420, "pageHeight": 595, "facingPages": false,
 //   "margins": { "top", "bottom", "left", "right", "columnCount", "columnGutter" },
-//   "grid": { "em": 10, "lineHeight": 15 },       layout grid of frames without their own
+//   "grid": { "em": 10, "lineHeight": 15 },       line pitch of frames without a grid of their own
+//                                                 (characters take their point size); em and
+//                                                 lineHeight size a new anchored frame
 //   "pages": 40 | [ { "margins": {...} }, ... ],
 //   "sections": [ { "page": 0, "continueNumbering": false, "pageNumberStart": 1,
 //                   "pageNumberStyle": "LOWER_ROMAN", "sectionPrefix": "", "includeSectionPrefix": false,
