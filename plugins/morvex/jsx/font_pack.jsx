@@ -5,7 +5,7 @@
 
 function kxPackFonts() {
     if (app.documents.length === 0) return "0";
-    var folder = new Folder(fpath);
+    var folder = kxFolder(fpath);
     if (!folder.exists) return "0";
     var fonts = app.activeDocument.fonts.everyItem().getElements();
     if (index >= fonts.length) return "0";
@@ -17,10 +17,10 @@ function kxPackFonts() {
         var path = chosen[i].location;
         if (!path || copiedFiles["k" + path.toLowerCase()] === true) continue;
         copiedFiles["k" + path.toLowerCase()] = true;
-        var source = new File(path);
+        var source = kxFile(path);
         if (!source.exists) continue;
         var name = kxFreeName(path.replace(/^.*[\\\/]/, ""), takenNames);
-        if (source.copy(new File(fpath.replace(/[\\\/]+$/, "") + "\\" + name))) copied++;
+        if (source.copy(kxFile(fpath.replace(/[\\\/]+$/, "") + "\\" + name))) copied++;
     }
     return String(copied);
 }
