@@ -11,6 +11,11 @@ function kxFolder(path) {
     return new Folder(kxUriPath(path));
 }
 
+// The file `name` (the name itself, as displayName gives it) in the Folder `folder`.
+function kxFileIn(folder, name) {
+    return kxFile(folder.fsName.replace(/[\\\/]+$/, "") + "\\" + name);
+}
+
 function kxUriPath(path) {
     return String(path).replace(/%/g, "%25");
 }

@@ -20,7 +20,7 @@ function kxPackFonts() {
         var source = kxFile(path);
         if (!source.exists) continue;
         var name = kxFreeName(path.replace(/^.*[\\\/]/, ""), takenNames);
-        if (source.copy(kxFile(fpath.replace(/[\\\/]+$/, "") + "\\" + name))) copied++;
+        if (source.copy(kxFileIn(folder, name))) copied++;
     }
     return String(copied);
 }

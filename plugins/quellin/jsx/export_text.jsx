@@ -230,8 +230,8 @@ function exportText() {
 
     // A file in `folder` that is not there yet: `name`, else name-2, name-3 …
     function besides(folder, name) {
-        var file = kxFile(folder.fsName + "\\" + name);
-        for (var n = 2; file.exists; n++) file = kxFile(folder.fsName + "\\" + name + "-" + n);
+        var file = kxFileIn(folder, name);
+        for (var n = 2; file.exists; n++) file = kxFileIn(folder, name + "-" + n);
         return file;
     }
 
