@@ -32,7 +32,7 @@ function(kx_embed_scripts header namespace folder)
 endfunction()
 
 kx_embed_scripts(query_scripts.h query_scripts queries paragraph_styles character_styles fonts pages pdf_presets)
-kx_embed_scripts(script_pieces.h script_pieces pieces layout_page)
+kx_embed_scripts(script_pieces.h script_pieces pieces layout_page file_paths)
 
 # The reading and stroke collation table (its resource ids and chunks) is the contents plug-in's,
 # shared with every plug-in that sorts by reading through collation_loader.h.

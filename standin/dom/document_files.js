@@ -149,7 +149,7 @@ function openFixture(app, spec) {
   const doc = buildDocument(app, spec);
   doc.source = spec;
   if (spec.path) {
-    const v = files(app).pathOf(String(spec.path));
+    const v = files(app).platformPathOf(String(spec.path));
     if (!files(app).box.read(v)) {
       fs.mkdirSync(path.dirname(files(app).box.real(v)), { recursive: true });
       writeFile(doc, v);

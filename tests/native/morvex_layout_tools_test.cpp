@@ -87,7 +87,8 @@ TEST(ImportPdf, ScriptCarriesTheValuesFacingPagesAndTheQuotedPath) {
     run.path = u"D:\\书\\a\u2028b.pdf";
     EXPECT_EQ(importPdfScript(run, u"body"),
               u"var sp=-1;\nvar unit=1;\nvar nzx=300.0;\nvar nzy=100.0;\nvar nh=0.0;\nvar nv=0.0;\nvar nmt=0.0;\nvar nmb=10.0;\n"
-              u"var nml=10.0;\nvar nmr=10.0;\nvar nflag=true;\nvar fpath=\"D:\\\\书\\\\a\\u2028b.pdf\";\nbody");
+              u"var nml=10.0;\nvar nmr=10.0;\nvar nflag=true;\nvar fpath=\"D:\\\\书\\\\a\\u2028b.pdf\";\n" +
+                  std::u16string(kx::script_pieces::file_paths) + u"body");
     run.facing = false;
     run.startPage = 2;
     EXPECT_NE(importPdfScript(run, u"").find(u"var nflag=false;\n"), std::u16string::npos);
