@@ -96,7 +96,7 @@ function formatRuns(cmd, doc) {
 // The serial codes into the selected text, with the sub-panel's prefix.
 const NUMBERING = 'var ntype=0;\nvar output=1;\nvar nsta=1;\nvar nend=3;\nvar stp=1;\nvar s_xn=10;\nvar s_yn=20;\n' +
   'var s_xs=4;\nvar s_ys=4;\nvar s_ww=20;\nvar s_hh=6;\nvar s_unit=0;\nvar s_fil=1;\nvar s_cap=0;\nvar pstr="";\n' +
-  'var sstr="";\nvar customPath="";\n' + body('morvex', 'jsx/numbering') + 'String(eval(codestr));';
+  'var sstr="";\nvar customPath="";\n' + body('frame', 'pieces/file_paths') + body('morvex', 'jsx/numbering') + 'String(eval(codestr));';
 
 // name: { runs: () => [script, ...], idle: the states in which it must change nothing }.
 const COMMANDS = {
@@ -121,7 +121,7 @@ const COMMANDS = {
   'column rules removed': { runs: () => [0, 1, 2].map((scope) => morvexCompose('unrules', { columns: '2', gutter: '5', inset: '0', margin: '2', scope, unit: 0, single: 0 })), idle: BARE },
   numbering: { runs: () => [NUMBERING], idle: UNSELECTED },
   'font list': { runs: () => [body('morvex', 'jsx/font_list')], idle: EVERY },
-  'font packaging': { runs: () => ['var index=-1;\nvar fpath="E:\\\\pack\\\\";\n' + body('morvex', 'jsx/font_pack')], idle: EVERY },
+  'font packaging': { runs: () => [morvexCompose('font-pack', { index: -1, folder: 'E:\\pack\\' })], idle: EVERY },
   'auto-save': { runs: () => [exportCompose('autosave', { folder: 'D:\\bak', minutes: '3', files: 3, days: 6 }),
     exportCompose('body', 'autosave_stop')], idle: EVERY },
   'auto-save install': { runs: () => [exportCompose('install', { folder: 'D:\\bak', minutes: '3', files: 3, days: 6 }),
