@@ -5,7 +5,8 @@
 # stand-in InDesign with the run command's demo machinery (tools/demo-env.sh), on a virtual
 # display of its own. Rerun it after changing a panel: it replaces every picture.
 set -eEuo pipefail
-trap 'echo "error: line $LINENO: $BASH_COMMAND" >&2' ERR  # which step failed, also inside functions
+# A failing step stops the run and names itself, so that no picture shows less than it claims.
+trap 'echo "error: line $LINENO: $BASH_COMMAND" >&2' ERR
 KX_ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$KX_ROOT"
 source tools/host-flavours.sh
@@ -149,6 +150,7 @@ document_pictures() {
     drive panel-run 11000; page side-notes -1
 }
 
+export LC_ALL=C.UTF-8  # Wine reads the arguments in the locale's encoding
 for language in zh en; do
     KX_SHOTS="$work/$language"
     kx_demo_start "mul=$([ $language = zh ] && echo 1 || echo 3)"
@@ -156,8 +158,6 @@ for language in zh en; do
     shot toolbar toolbar
     drive click 1017; shot preferences dialog; drive cancel
     drive click 1016; shot guide dialog; drive cancel
-    # Wine reads the arguments in the locale's encoding.
-    export LC_ALL=C.UTF-8
     morvex_pictures
     contents_pictures
     quellin_pictures
@@ -166,8 +166,6 @@ for language in zh en; do
     kx_standin_stop
 done
 kx_harness_stop
-
-# Every step above stops the run when it fails: no picture shows less than it claims.
 
 # Into docs/manual/img: an 8-bit palette where it looks the same (no channel off by more than 1 %
 # on average), no date chunks (a rerun changes only what changed), none over 200 KB.
