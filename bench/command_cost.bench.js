@@ -117,7 +117,7 @@ for (const pages of [0, 2]) {
 }
 command('批量位移 resize frames', { unit: 'item', run: () => [morvexCompose('batch-offset', { action: 1, x: '1', y: '1' })] }, { document: {} });
 command('字体打包 font list', { unit: 'font', run: () => [body('morvex', 'jsx/font_list.jsx')] }, { document: {} });
-command('字体打包 font pack', { unit: 'font', run: () => [morvexCompose('font-pack', { font: -1, folder: 'C:\\out' })] }, { document: {} });
+command('字体打包 font pack', { unit: 'font', run: () => [morvexCompose('font-pack', { index: -1, folder: 'C:\\out' })] }, { document: {} });
 // Codes as many as the book's body has paragraphs: into the text at an insertion point, or as a
 // grid of frames on a new document.
 command('自动编码 serial codes', { unit: 'code', units: (times) => 260 * times }, {

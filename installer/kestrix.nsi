@@ -59,6 +59,8 @@ FunctionEnd
 Section "Kestrix"
     SetOutPath "$INSTDIR"
     File "${DIST}\Kestrix\Kestrix.exe"
+    File "${DIST}\Kestrix\manual.html"
+    File "${DIST}\Kestrix\manual-en.html"
     SetOutPath "$INSTDIR\plugins"
     File "${DIST}\Kestrix\plugins\contents.pln"
     File "${DIST}\Kestrix\plugins\morvex.pln"
@@ -80,6 +82,8 @@ SectionEnd
 ; Only the files this installer put there; folders go only when nothing else is left in them.
 Section "Uninstall"
     Delete "$INSTDIR\Kestrix.exe"
+    Delete "$INSTDIR\manual.html"
+    Delete "$INSTDIR\manual-en.html"
     Delete "$INSTDIR\plugins\contents.pln"
     Delete "$INSTDIR\plugins\morvex.pln"
     Delete "$INSTDIR\plugins\quellin.pln"

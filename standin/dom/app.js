@@ -1,8 +1,8 @@
 'use strict';
 // The application object `app` and its preferences.
-const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, number, asScript } = require('./base');
+const { dom, declare, make, wrapOnce, toArray, applyProperties, fail, expect, number, asScript } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom, attributeValue, findIn, changeIn } = require('./text');
+const { attributeValue, findIn, changeIn } = require('./text');
 const { storyScopes } = require('./document');
 const { measurementUnitArg } = require('./units');
 const { FORMAT_KEYS, NUMBER_KEYS } = require('../model/search');
@@ -11,6 +11,7 @@ const { selectArgument } = require('./selection');
 const { pdfPlacePreferences } = require('./graphics');
 const { openFiles } = require('./document_files');
 const { SCRIPTS_PANEL } = require('../files');
+const { windowMembers, activeWindow } = require('./windows');
 require('./export');
 require('./idle');
 
@@ -158,19 +159,6 @@ function resetter(reset) {
   };
 }
 
-// The front document's layout window. The page it shows is the fixture's active page, or the
-// first page while that page does not exist (new documents, removed pages).
-dom.LayoutWindow = declare('LayoutWindow', {
-  valid: (w) => w != null && !w.doc.removed,
-  props: {
-    activePage: {
-      get: (w) => wrapOnce(dom.Page, w.page && !w.page.removed ? w.page : w.doc.pages[0]),
-      set: (w, v) => { w.page = expect(v, dom.Page, 'activePage'); },
-    },
-    parent: { get: (w) => wrapOnce(dom.Document, w.doc) },
-  },
-});
-
 dom.Application = declare('Application', {
   props: {
     name: { get: () => 'Adobe InDesign' },
@@ -190,7 +178,8 @@ dom.Application = declare('Application', {
       get: (app) => toArray(app.documents.length ? app.documents[0].selection : []),
       set: (app, v) => { frontDocument(app).selection = isNothing(v) ? [] : Array.prototype.slice.call(v); },
     },
-    activeWindow: { get: (app) => wrapOnce(dom.LayoutWindow, frontDocument(app).window) },
+    activeWindow: { get: (app) => activeWindow(app) },
+    ...windowMembers,
     scriptPreferences: { get: (app) => make(dom.ScriptPreference, app.scriptPreferences) },
     findGrepPreferences: { get: (app) => make(dom.FindGrepPreference, app), set: resetter((app) => app.resetFind()) },
     changeGrepPreferences: { get: (app) => make(dom.ChangeGrepPreference, app), set: resetter((app) => app.resetChange()) },

@@ -1,8 +1,8 @@
 'use strict';
 // Documents and their preferences.
-const { declare, make, wrapOnce, toArray, applyProperties, fail, number } = require('./base');
+const { dom, declare, make, wrapOnce, toArray, applyProperties, fail, number } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom, range, findIn, changeIn } = require('./text');
+const { range, findIn, changeIn } = require('./text');
 const { marginsOf } = require('./layout');
 const { allStyles } = require('./styles');
 const { itemMembers, containers } = require('./page_items');
@@ -16,6 +16,7 @@ const { searchedInDocument } = require('../model/layers');
 const { watermarkPreferences } = require('./watermark');
 const { documentMembers } = require('./document_files');
 const { exportFile } = require('./export');
+const { windowMembers } = require('./windows');
 
 // The whole document as Find/Change searches it under the application's options.
 function storyScopes(doc) {
@@ -113,6 +114,7 @@ dom.Document = declare('Document', {
     footnoteOptions: { get: (d) => make(dom.FootnoteOption, d) },
     ...documentMembers.props,
     htmlExportPreferences: { get: (d) => make(dom.HTMLExportPreference, d.htmlExport) },
+    ...windowMembers,
   },
   methods: {
     findGrep: (d, [reverse]) => findIn(storyScopes(d), d.app, reverse),

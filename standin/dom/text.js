@@ -1,7 +1,7 @@
 'use strict';
 // Text objects: Text, Character, Word, Line, Paragraph, TextColumn, InsertionPoint, TextStyleRange
 // (ranges of a flow, resolved by index as InDesign's text specifiers are) and Story.
-const { declare, make, wrapOnce, fail, toArray, expect, number, applyProperties, realm, TARGET } = require('./base');
+const { dom, declare, make, wrapOnce, fail, toArray, expect, number, applyProperties, realm, TARGET } = require('./base');
 const { collection, makeCollection } = require('./collection');
 const { TABLE_ANCHOR, FOOTNOTE_MARK, ANCHOR } = require('../model/flow');
 const { attributeAt, applyParagraphStyle, applyCharacterStyle, setAttribute } = require('../model/formatting');
@@ -13,8 +13,8 @@ const { conditionsOf } = require('../model/conditions');
 const E = require('../model/enums');
 const { selectIn } = require('./selection');
 const { labelMethods } = require('./labels');
-
-const dom = {}; // filled by the other DOM modules: TextFrame, Table, Cell, Footnote, styles, swatches
+const units = require('./units');
+const { storyWindow, bringToFront } = require('../model/windows');
 
 // ---- ranges
 
@@ -242,16 +242,14 @@ function attributeArg(doc, key, value) {
       return v;
     }
     default:
-      if (LENGTH_AXIS[key]) return lengthUnits().toPoints(doc, LENGTH_AXIS[key], number(value, key));
+      if (LENGTH_AXIS[key]) return units.toPoints(doc, LENGTH_AXIS[key], number(value, key));
       return value;
   }
 }
 
-// Indents and paragraph spaces are lengths in the script's units (the model keeps points);
-// units.js needs this module first.
+// Indents and paragraph spaces are lengths in the script's units (the model keeps points).
 const LENGTH_AXIS = { leftIndent: 'horizontal', rightIndent: 'horizontal', firstLineIndent: 'horizontal',
   spaceBefore: 'vertical', spaceAfter: 'vertical' };
-const lengthUnits = () => require('./units');
 
 function fontArg(doc, value) {
   if (typeof value === 'string') return doc.font(value);
@@ -265,7 +263,7 @@ function attributeValue(doc, key, value, record) {
     case 'appliedCharacterStyle': return wrapOnce(dom.CharacterStyle, value);
     case 'fillColor': return dom.swatchObject(value);
     case 'appliedFont': return wrapOnce(dom.Font, doc.font(value, record && record.fontStyle));
-    default: return LENGTH_AXIS[key] && typeof value === 'number' ? lengthUnits().fromPoints(doc, LENGTH_AXIS[key], value) : value;
+    default: return LENGTH_AXIS[key] && typeof value === 'number' ? units.fromPoints(doc, LENGTH_AXIS[key], value) : value;
   }
 }
 
@@ -454,11 +452,10 @@ function position(t) {
   const at = storyIndex(t.flow, t.start);
   const p = layout.placeOf(story, at);
   if (!p) fail('The text is overset; it has no position.', 30481);
-  const g = p.frame.columnGeometry();
   const line = p.column.lines[p.lineIndex] || [at, at];
-  const offset = t.flow.owner instanceof StoryModel ? at - line[0] : 0;
+  const along = t.flow.owner instanceof StoryModel ? layout.advance(story.flow, p.frame.columnGeometry(), line[0], at, p.column.width) : 0;
   return {
-    x: p.column.left + offset * (g.charsPerLine ? p.column.width / g.charsPerLine : 0),
+    x: p.column.left + along,
     baseline: p.column.top + (p.lineIndex + 1) * p.lineHeight,
   };
 }
@@ -467,11 +464,11 @@ function position(t) {
 function endPosition(t) {
   if (t.end <= t.start) return position(t).x;
   const last = position(range(t.flow, t.end - 1, t.end));
-  const p = layout.placeOf(storyOf(t.flow), storyIndex(t.flow, t.end - 1));
-  const g = p.frame.columnGeometry();
-  const ch = t.flow.charAt(t.end - 1);
-  const width = ch === '\r' || ch === '\n' || !g.charsPerLine ? 0 : p.column.width / g.charsPerLine;
-  return last.x + (t.flow.owner instanceof StoryModel ? width : 0);
+  if (!(t.flow.owner instanceof StoryModel)) return last.x;
+  const story = storyOf(t.flow);
+  const at = storyIndex(t.flow, t.end - 1);
+  const p = layout.placeOf(story, at);
+  return last.x + layout.advance(story.flow, p.frame.columnGeometry(), at, at + 1, p.column.width);
 }
 
 for (const name of ['Character', 'Word', 'Line', 'Paragraph', 'TextColumn', 'InsertionPoint', 'TextStyleRange']) {
@@ -518,6 +515,12 @@ dom.Story = declare('Story', {
     // A story goes with its frames.
     remove: (t) => {
       for (const f of t.frames.slice()) t.doc.removeFrame(f);
+    },
+    // Opens the story editor on the story, in front.
+    storyEdit: (t) => {
+      const win = storyWindow(t);
+      bringToFront(win);
+      return wrapOnce(dom.StoryWindow, win);
     },
   },
 });
@@ -603,4 +606,4 @@ function textMembers(names) {
   return { props, methods };
 }
 
-module.exports = { anchoredIn, textMembers, dom, textObject, range, findIn, changeIn, rangeValid, attributeArg, attributeValue };
+module.exports = { anchoredIn, textMembers, textObject, range, findIn, changeIn, rangeValid, attributeArg, attributeValue };

@@ -8,6 +8,7 @@
 //   morvex_compose crop-marks [bleed= length= weight= kind=N]
 //   morvex_compose batch-offset [action=N objects=N pages=N unit=N x= y= locked=0|1]
 //   morvex_compose import-pdf path= [sp=N unit=N facing=0|1 scalex= scaley= h= v= top= bottom= left= right=]
+//   morvex_compose font-pack index=N folder=PATH      (字体打包: −1 all the document's fonts)
 //   morvex_compose footnote type=0..5 [style=N start= separator= prefix= suffix= custom= title=
 //                  tag=N width= xspacing= yspacing= position=N align=N unit=N layout=N]
 //                  (the controls' texts; unset: their start)
@@ -15,7 +16,6 @@
 //   morvex_compose text-effects effect=N [c1=c,m,y,k c2= c3=] (unset colours: those choosing the
 //                  entry gives after 文本框特效-蓝云) | text-effects-restore
 //   morvex_compose numbering [type= output= from= to= step= prefix= suffix=]   (unset: the run's defaults)
-//   morvex_compose font-pack font=N folder=PATH                                (N −1: every font)
 //   and the modes of morvex_layout_compose.h.
 // Prints the script, or for "texts" one line per day from today + offset:
 // "YYYY-MM-DD<TAB>text", or for a run the panel refuses "message N" (exit 3). Output in UTF-8.
@@ -130,6 +130,23 @@ int importPdf(int argc, char** argv) {
     std::cout << toUtf8(importPdfScript(run, script));
     return 0;
 }
+// What 字体打包 sends for a font number and the packaging folder.
+int fontPack(int argc, char** argv) {
+    int index = -1;
+    std::u16string folder;
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
+        if (key == "index") index = std::stoi(toUtf8(value));
+        else if (key == "folder") folder = value;
+        else return false;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
+    std::u16string script;
+    if (!body("font_pack", script)) return usage("no font_pack body");
+    std::cout << toUtf8(fontPackRun(script, index, folder));
+    return 0;
+}
+
 // What 确定 of 脚注转换 sends for a conversion type and these control values.
 int footnote(int argc, char** argv) {
     NumberingFields numbering{0, u"1", u"\\t", u"", u"", u"@,#,$,%,^,&,*"};
@@ -227,22 +244,6 @@ int numbering(int argc, char** argv) {
     return 0;
 }
 
-// What 打包 of 字体打包 sends for a font number and the folder picked.
-int fontPack(int argc, char** argv) {
-    int font = -1;
-    std::u16string folder;
-    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
-        if (key == "font") font = std::stoi(toUtf8(value));
-        else if (key == "folder") folder = value;
-        else return false;
-        return true;
-    });
-    if (!wrong.empty()) return usage(wrong);
-    std::u16string script;
-    if (!body("font_pack", script)) return usage("no font_pack body");
-    std::cout << toUtf8(fontPackRun(script, font, folder));
-    return 0;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -265,11 +266,11 @@ int main(int argc, char** argv) {
     if (mode == "watermark-add" || mode == "watermark-remove") return watermark(mode, argc, argv);
     if (mode == "crop-marks" || mode == "batch-offset") return layoutTool(mode, argc, argv);
     if (mode == "import-pdf") return importPdf(argc, argv);
+    if (mode == "font-pack") return fontPack(argc, argv);
     if (mode == "footnote") return footnote(argc, argv);
     if (mode == "dimension") return dimension(argc, argv);
     if (mode == "text-effects") return textEffects(argc, argv);
     if (mode == "numbering") return numbering(argc, argv);
-    if (mode == "font-pack") return fontPack(argc, argv);
     if (mode == "dimension-clear") {
         if (!body("dimension_clear", script)) return usage("no dimension_clear body");
         std::cout << toUtf8(script);

@@ -17,7 +17,6 @@ var KX_BULLETS = "▲△◆◇●○★☆☉※";
 var KX_LABEL = /^(\(\s*[0-9一二三四五六七八九十百〇零]+\s*\)|（\s*[0-9一二三四五六七八九十百〇零]+\s*）|\[\s*[0-9]+\s*\]|【\s*[0-9]+\s*】|[0-9]+\s*[、.．]|[一二三四五六七八九十百〇零]+、|[\u2460-\u2473]|[▲△◆◇●○★☆☉※])[ \u3000\t]*/;
 
 function kxAlign(doc) {
-    var style = kxIndentStyle(doc);
     var scopes = kxIndentScopes();
     var lists = [];
     var total = 0;
@@ -34,14 +33,15 @@ function kxAlign(doc) {
         return String(total);
     }
     var n = t0;
-    for (var j = 0; j < lists.length; j++) n = kxAlignParagraphs(lists[j], style, n);
+    for (var j = 0; j < lists.length; j++) n = kxAlignParagraphs(doc, lists[j], n);
     return String(total);
 }
 
 // Modes 0-3 in one scope: the style's indents (in modes 0 and 1, t1 times its point size left
-// of a paragraph that takes something), then what goes in, last first. Numbers count from n
-// over the non-empty paragraphs; returns the next one.
-function kxAlignParagraphs(list, style, n) {
+// of a paragraph that takes something), then what goes in, last first, in the character style
+// (made when something first goes in). Numbers count from n over the non-empty paragraphs;
+// returns the next one.
+function kxAlignParagraphs(doc, list, n) {
     var indents = kxStyleIndents(list);
     var sizes = stype <= 1 ? list.scope.paragraphs.everyItem().pointSize : null;
     var inserts = [];
@@ -53,6 +53,7 @@ function kxAlignParagraphs(list, style, n) {
     }
     kxWriteIndents(list.scope, indents);
     var story = list.scope.story;
+    var style = inserts.length > 0 ? kxIndentStyle(doc) : null;
     for (var m = inserts.length - 1; m >= 0; m--) {
         var at = inserts[m][0], text = inserts[m][1];
         story.insertionPoints.item(at).contents = text;
