@@ -310,5 +310,4 @@ function main() {
     (over.length ? over.join(', ') : 'none'));
 }
 
-if (require.main === module) main();
-module.exports = { measure, CASES };
+main();
