@@ -39,6 +39,7 @@ const BODY = 'app.activeDocument.stories[1]';
 const SELECT = {
   frame: `app.selection = [${BODY}.textContainers[0]];`,
   frames: `var f = ${BODY}.textContainers, a = []; for (var i = 0; i < f.length; i++) a.push(f[i]); app.selection = a;`,
+  allFrames: 'var f = app.activeDocument.textFrames, a = []; for (var i = 0; i < f.length; i++) a.push(f[i]); app.selection = a;',
   text: `app.selection = [${BODY}.texts[0]];`,
   point: `app.selection = [${BODY}.insertionPoints[0]];`,
   none: 'app.selection = NothingEnum.NOTHING;',
@@ -102,8 +103,8 @@ for (const [item, unit] of [[0, 'paragraph'], [1, 'page'], [2, 'paragraph'], [3,
   });
 }
 for (const entry of [0, 1, 2]) command('断开文本 break ' + entry, { unit: 'frame', run: () => [morvexCompose('break', { entry })] });
-command('断开文本 link selected', { unit: 'frame', select: 'frames', before: () => [morvexCompose('break', { entry: 2 }), SELECT.frames],
-  run: () => [morvexCompose('break', { entry: 3 })] });
+command('断开文本 link selected', { unit: 'frame', units: 'app.activeDocument.textFrames.length', select: 'allFrames',
+  before: () => [morvexCompose('break', { entry: 2 })], run: () => [morvexCompose('break', { entry: 3 })] });
 command('断开文本 link all', { unit: 'frame', units: 'app.activeDocument.textFrames.length', select: 'none', before: () => [SELECT.frame, morvexCompose('break', { entry: 2 })],
   run: () => [morvexCompose('break', { entry: 4 })] }, { document: {} });
 command('导入PDF import', { select: 'none', unit: 'page', pdf: true, units: '6',
