@@ -9,20 +9,27 @@
 const { TABLE_ANCHOR, FOOTNOTE_MARK } = require('./flow');
 const { effective } = require('./attributes');
 
-const BREAKS = new Set(['\r', '\n']);
+const TABLE_CODE = TABLE_ANCHOR.charCodeAt(0);
+
+// Whether character k of a flow ends a line (a return or forced line break), read from the
+// flow's code units as composing reads every character.
+function isBreak(flow, k) {
+  const c = flow.codes[k];
+  return c === 13 || c === 10;
+}
 
 // How a line of a column with geometry g is filled: `room` along the line and the `width` of
 // character k of a flow, in the same measure (grid cells for a fixed grid, else points).
 function measure(g) {
   if (g.charsPerLine !== null) {
-    return { fixed: true, room: g.charsPerLine, width: (flow, k) => (BREAKS.has(flow.text[k]) ? 0 : 1) };
+    return { fixed: true, room: g.charsPerLine, width: (flow, k) => (isBreak(flow, k) ? 0 : 1) };
   }
   const sizes = new Map();  // point size by attribute record, for this composition
   return {
     fixed: false,
     room: g.along,
     width(flow, k) {
-      if (BREAKS.has(flow.text[k])) return 0;
+      if (isBreak(flow, k)) return 0;
       const record = flow.attrs[k];
       let size = sizes.get(record);
       if (size === undefined) {
@@ -37,20 +44,20 @@ function measure(g) {
 // Where the line that starts at pos ends (its return included); pos when its first character
 // does not fit at all.
 function lineEnd(flow, pos, m) {
-  const text = flow.text;
+  const codes = flow.codes;
+  const length = flow.length;
   let i = pos;
   let used = 0;
-  while (i < text.length) {
-    const c = text[i];
-    if (c === TABLE_ANCHOR && i > pos) return i;
-    if (BREAKS.has(c)) return i + 1;
+  while (i < length) {
+    if (codes[i] === TABLE_CODE && i > pos) return i;
+    if (isBreak(flow, i)) return i + 1;
     const w = m.width(flow, i);
     if (used + w > m.room + 1e-9) break;
     used += w;
     i++;
   }
   const noBreak = (k) => effective(flow.attrs[k], 'noBreak');
-  if (i > pos && i < text.length && noBreak(i) && noBreak(i - 1)) {
+  if (i > pos && i < length && noBreak(i) && noBreak(i - 1)) {
     let start = i - 1;
     while (start > pos && noBreak(start - 1)) start--;
     if (start > pos) return start;
