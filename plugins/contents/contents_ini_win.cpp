@@ -23,8 +23,8 @@ std::u16string programPath() {
 Parameters loadParameters() {
     const std::wstring path(wide(contentsIniPath(programPath())));
     const std::wstring section(wide(std::u16string(kIniSection)));
-    return readParameters([&](std::u16string_view key) {
-        return ui::readProfileValue(path, section.c_str(), key, kIniValueLimit);
+    return readParameters([&](std::u16string_view key, size_t maxChars) {
+        return ui::readProfileValue(path, section.c_str(), key, maxChars);
     });
 }
 
