@@ -37,6 +37,12 @@ function rdSyllables(list) {
     }
 }
 
+// The last chunk's statement: everything before it ran, so dd_check.jsx may answer "1". (A call,
+// so that the chunk gives no text back.)
+function rdStamp(stamp) {
+    rd.stamp = stamp;
+}
+
 // Adds data to one part of rd; readings of words, surnames and first characters become token lists.
 function rdAdd(part, values) {
     var into = rd[part], tokens = part == "w" || part == "n" || part == "f";

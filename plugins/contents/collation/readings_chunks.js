@@ -12,7 +12,7 @@ const literal = (text) => JSON.stringify(text);
 
 // code: the engine code (readings.jsx without its directive line); syllables: in table order;
 // parts: [[part of rd, [[key, value], ...]], ...] in sending order. Returns the chunk texts, the
-// last one ending with the stamp statement, and the stamp.
+// last one ending with the stamp's statement, and the stamp.
 function chunks(code, syllables, parts, ddChunks) {
   const texts = [];
   let text = DIRECTIVE + code + `rdSyllables(${literal(syllables.join(' '))});`;
@@ -37,7 +37,7 @@ function chunks(code, syllables, parts, ddChunks) {
   }
   const stamp = crypto.createHash('sha256').update(ddChunks.join('') + texts.join('') + text).digest('hex')
     .slice(0, STAMP_LENGTH);
-  const last = `rd.stamp=${literal(stamp)};`;
+  const last = `rdStamp(${literal(stamp)});`;
   if (text.length + last.length > LIMIT) finish();
   text += last;
   finish();
