@@ -94,3 +94,17 @@ test('first-character readings, surnames and simplified forms', async () => {
   assert.equal(simplified.get('長'), '长');
   assert.equal(simplified.has('乾'), false);   // 干 and 乾: more than one simplified form
 });
+
+test('the notices name Unihan, pinyin and pinyin-pro with their versions, copyright lines and licences', async () => {
+  const { files } = await made;
+  const text = files['THIRD-PARTY-NOTICES.txt'];
+  assert.ok(!/\n/.test(text.replace(/\r\n/g, '')), 'CR LF lines only');
+  assert.ok(!/\{\w+\}/.test(text), 'every field filled in');
+  const lines = text.split('\r\n');
+  for (const line of ['Unihan database (Unicode Character Database), version 15.0.0', '© 2022 Unicode®, Inc.',
+    'UNICODE, INC. LICENSE AGREEMENT - DATA FILES AND SOFTWARE', 'pinyin, version 4.0.0',
+    'Copyright (c) 闲耘 <hotoo.cn@gmail.com>', 'Copyright (c) 2022-present zh-lx']) assert.ok(lines.includes(line), line);
+  assert.ok(lines.some((l) => /^pinyin-pro, version 3\.29\.\d+$/.test(l)));
+  // The MIT permission notice for pinyin and in pinyin-pro's own licence.
+  assert.equal(lines.filter((l) => l === 'The above copyright notice and this permission notice shall be included in all').length, 2);
+});

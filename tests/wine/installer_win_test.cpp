@@ -41,8 +41,8 @@ TEST(Installer, InstallsStartsAndUninstallsCleanly) {
     dir.pop_back();  // NSIS takes the folder without its trailing backslash
     // /D must come last and unquoted.
     ASSERT_EQ(runAndWait(L"\"" KX_DIST_WIN L"\\..\\Kestrix-setup.exe\" /S /CurrentUser /D=" + dir), 0u);
-    for (const wchar_t* file : {L"\\Kestrix.exe", L"\\plugins\\contents.pln", L"\\plugins\\morvex.pln",
-                                L"\\plugins\\quellin.pln", L"\\uninstall.exe"})
+    for (const wchar_t* file : {L"\\Kestrix.exe", L"\\THIRD-PARTY-NOTICES.txt", L"\\plugins\\contents.pln",
+                                L"\\plugins\\morvex.pln", L"\\plugins\\quellin.pln", L"\\uninstall.exe"})
         EXPECT_TRUE(exists(dir + file)) << std::wstring(file).c_str();
     EXPECT_TRUE(exists(startMenuShortcut()));
 
@@ -69,8 +69,8 @@ TEST(Installer, InstallsStartsAndUninstallsCleanly) {
     // It runs on from a copy of itself: the emptied plugins folder is among the last things it removes.
     ASSERT_EQ(runAndWait(L"\"" + dir + L"\\uninstall.exe\" /S"), 0u);
     EXPECT_TRUE(waitUntilGone(dir + L"\\plugins"));
-    for (const wchar_t* file : {L"\\Kestrix.exe", L"\\plugins\\contents.pln", L"\\plugins\\morvex.pln",
-                                L"\\plugins\\quellin.pln", L"\\uninstall.exe"})
+    for (const wchar_t* file : {L"\\Kestrix.exe", L"\\THIRD-PARTY-NOTICES.txt", L"\\plugins\\contents.pln",
+                                L"\\plugins\\morvex.pln", L"\\plugins\\quellin.pln", L"\\uninstall.exe"})
         EXPECT_FALSE(exists(dir + file)) << std::wstring(file).c_str();
     EXPECT_FALSE(exists(startMenuShortcut()));
     EXPECT_TRUE(exists(dir + L"\\Kestrix.ini"));

@@ -1,9 +1,10 @@
 'use strict';
 // Makes the word readings from the npm packages pinyin and pinyin-pro, Unihan's simplified
 // variants and the reading table as filed: rd_01.jsx, rd_02.jsx, ... (readings.jsx's code, then
-// the data), rd.rc (their resources) and dd_check.jsx, in DIR. Files whose text is unchanged are
-// not written again. Two runs give the same bytes. Prints a line with the words, characters and
-// chunks; --report also lists the first-character readings and the words left out.
+// the data), rd.rc (their resources), dd_check.jsx, THIRD-PARTY-NOTICES.txt (for the program's
+// folder) and report.txt (the line below), in DIR. Files whose text is unchanged are not written
+// again. Two runs give the same bytes. Prints a line with the words, characters and chunks;
+// --report also lists the first-character readings and the words left out.
 //   node make_readings.js --out DIR [--unihan UNIHAN_DIR] [--report]
 const fs = require('fs');
 const path = require('path');
@@ -39,18 +40,23 @@ async function make(unihanDir) {
   const words = build.keptWords(candidates.words, table, first);
   const names = build.surnames(pro.surnames, table, known);
   const lists = build.syllableLists(table, syllables);
-  const simplified = [...sources.simplifiedVariants(unihanDir)].sort((a, b) => (a[0] < b[0] ? -1 : 1));
+  const variants = sources.unihanVariants(unihanDir);
+  const simplified = [...sources.simplifiedVariants(variants)].sort((a, b) => (a[0] < b[0] ? -1 : 1));
   const code = fs.readFileSync(path.join(__dirname, 'readings.jsx'), 'utf8').replace(/^#targetengine[^\n]*\n/, '');
   const dd = sources.ddChunks();
   const { texts, stamp } = layout.chunks(code, syllables, [
     ['st', lists.lists], ['fix', lists.apart], ['t', simplified], ['n', names],
     ['f', first.map(([ch, token]) => [ch, token])], ['w', words]], dd);
-  const files = { 'rd.rc': layout.resourceScript(texts.length), 'dd_check.jsx': layout.checkScript(dd, stamp) };
+  const files = { 'rd.rc': layout.resourceScript(texts.length), 'dd_check.jsx': layout.checkScript(dd, stamp),
+    'THIRD-PARTY-NOTICES.txt': sources.notices(variants) };
   texts.forEach((text, k) => { files[layout.chunkName(k)] = text; });
   const characters = texts.reduce((sum, text) => sum + text.length, 0);
-  return { files, words, first, names, candidates: candidates.words.size, disagree: candidates.disagree,
-    unknown: candidates.unknown, characters, chunks: texts.length, stamp,
-    versions: sources.packageVersions() };
+  const versions = sources.packageVersions();
+  const summary = `${words.length} words, ${characters} characters, ${texts.length} chunks ` +
+    `(pinyin ${versions.pinyin}, pinyin-pro ${versions.pinyinPro}, stamp ${stamp})`;
+  files['report.txt'] = summary + '\n';
+  return { files, summary, words, first, names, candidates: candidates.words.size, disagree: candidates.disagree,
+    unknown: candidates.unknown, characters, chunks: texts.length, stamp };
 }
 
 async function main() {
@@ -61,8 +67,7 @@ async function main() {
     if (/^rd_\d+\.jsx$/.test(name) && !(name in made.files)) fs.unlinkSync(path.join(opts.dir, name));
   }
   for (const [name, text] of Object.entries(made.files)) writeIfChanged(path.join(opts.dir, name), text);
-  console.log(`${made.words.length} words, ${made.characters} characters, ${made.chunks} chunks ` +
-    `(pinyin ${made.versions.pinyin}, pinyin-pro ${made.versions.pinyinPro}, stamp ${made.stamp})`);
+  console.log(made.summary);
   if (!opts.report) return;
   console.log(`first-character readings (${made.first.length}; character, reading, words with it / words starting with it):`);
   for (const [ch, token, n, total] of made.first) console.log(`  ${ch} ${token} ${n}/${total}`);

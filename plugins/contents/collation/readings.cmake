@@ -1,14 +1,15 @@
 # The word readings, made when the tree is configured (included by frame.cmake, so every tree that
-# builds the frame has them): make_readings.js writes rd_01.jsx ... , rd.rc and dd_check.jsx into
-# KX_READINGS_DIR, from the npm packages pinyin and pinyin-pro (package.json), Unihan and the
-# table's files; and the syllables a reading list may use become reading_syllables.h there.
+# builds the frame has them): make_readings.js writes rd_01.jsx ... , rd.rc, dd_check.jsx,
+# THIRD-PARTY-NOTICES.txt and report.txt into KX_READINGS_DIR, from the npm packages pinyin and
+# pinyin-pro (package.json), Unihan and the table's files; and the syllables a reading list may
+# use become reading_syllables.h there.
 # Changing any input configures the tree again.
 set(KX_READINGS_DIR ${CMAKE_BINARY_DIR}/readings)
 get_property(kx_readings_made GLOBAL PROPERTY KX_READINGS_MADE)
 if(NOT kx_readings_made)
     set_property(GLOBAL PROPERTY KX_READINGS_MADE TRUE)
     find_program(KX_NODE node REQUIRED)
-    file(GLOB kx_readings_inputs ${KX_COLLATION_DIR}/*.js ${KX_COLLATION_DIR}/*.jsx ${KX_COLLATION_DIR}/syllables.txt
+    file(GLOB kx_readings_inputs ${KX_COLLATION_DIR}/*.js ${KX_COLLATION_DIR}/*.jsx ${KX_COLLATION_DIR}/*.txt
                                  ${KX_COLLATION_DIR}/readings.tsv)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kx_readings_inputs}
                  ${CMAKE_SOURCE_DIR}/package-lock.json)

@@ -79,14 +79,18 @@ async function pinyinProData() {
   return { words, surnames, convert: (text) => pinyin(text, { type: 'array', toneSandhi: false }) };
 }
 
-// Traditional -> Simplified for the characters of the block whose kSimplifiedVariant is one other
-// character of the block.
-function simplifiedVariants(unihanDir) {
+// Unihan_Variants.txt (or its .bz2, as Debian ships it) of `unihanDir`.
+function unihanVariants(unihanDir) {
   const file = path.join(unihanDir, 'Unihan_Variants.txt.bz2');
-  const text = fs.existsSync(file)
+  return fs.existsSync(file)
     ? execFileSync('python3', ['-c', 'import bz2,sys; sys.stdout.buffer.write(bz2.open(sys.argv[1]).read())', file],
       { maxBuffer: 1 << 26 }).toString('utf8')
     : fs.readFileSync(path.join(unihanDir, 'Unihan_Variants.txt'), 'utf8');
+}
+
+// Traditional -> Simplified for the characters of the block whose kSimplifiedVariant is one other
+// character of the block (`text`: Unihan_Variants.txt).
+function simplifiedVariants(text) {
   const out = new Map();
   for (const line of text.split('\n')) {
     const [code, field, value] = line.split('\t');
@@ -105,7 +109,36 @@ function packageVersions() {
   return { pinyin: version('pinyin'), pinyinPro: version('pinyin-pro') };
 }
 
+// THIRD-PARTY-NOTICES.txt (CR LF lines): third_party_notices.txt filled in with the Unihan
+// version and copyright line of `variants` (Unihan_Variants.txt), pinyin's author as its
+// package.json names it (it has no licence file) and pinyin-pro's own licence.
+function notices(variants) {
+  const header = (label) => {
+    const m = new RegExp(`^# ${label}(.*)$`, 'm').exec(variants);
+    if (!m) throw new Error(`Unihan_Variants.txt: no "${label}" line`);
+    return m[1].trim();
+  };
+  const pkg = (name) => JSON.parse(fs.readFileSync(require.resolve(`${name}/package.json`), 'utf8'));
+  const proLicence = fs.readFileSync(path.join(path.dirname(require.resolve('pinyin-pro/package.json')), 'LICENSE'), 'utf8')
+    .replace(/\r\n/g, '\n').trim();
+  const fields = {
+    unihan_version: header('Unicode version:'),
+    unihan_copyright: header('© ').replace(/^/, '© '),
+    pinyin_version: pkg('pinyin').version,
+    pinyin_author: pkg('pinyin').author,
+    pinyin_pro_version: pkg('pinyin-pro').version,
+    pinyin_pro_copyright: /^Copyright.*$/m.exec(proLicence)[0],
+    pinyin_pro_license: proLicence,
+  };
+  const text = fs.readFileSync(path.join(HERE, 'third_party_notices.txt'), 'utf8')
+    .replace(/\{(\w+)\}/g, (all, name) => {
+      if (!(name in fields)) throw new Error(`third_party_notices.txt: unknown field ${all}`);
+      return fields[name];
+    });
+  return text.replace(/\n/g, '\r\n');
+}
+
 module.exports = {
-  syllables, parseReading, table, ddChunks, pinyinPhrases, pinyinProData, simplifiedVariants, packageVersions,
-  isBlock,
+  syllables, parseReading, table, ddChunks, pinyinPhrases, pinyinProData, unihanVariants, simplifiedVariants,
+  packageVersions, notices, isBlock,
 };
