@@ -8,7 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { open, value } = require('./helpers');
+const { open, value, sample } = require('./helpers');
 const { composeIndex, composeConversion, loadTable, doc, indexRows, lastStory, HEADERS } = require('./index_helpers');
 
 const CHINESE = HEADERS[2];
@@ -51,6 +51,18 @@ test('a word decides its characters: the longest one, tones in order, Traditiona
   const entries = ['乐队', '乐趣', '银行行长', '银行', '行长', '好客', '好人', '樂隊', '行距', '校对', '行动'];
   assert.deepEqual(indexOf(entries, { sort: 1 }),
     ['[H]', '行距', '行长', '好人', '好客', '[J]', '校对', '[L]', '乐趣', '[X]', '行动', '[Y]', '银行', '银行行长', '乐队', '樂隊']);
+});
+
+test('the run command\'s demo index of the sample book: 行距 under H and 校对 under J, by their words', () => {
+  const session = open(sample('book'));
+  try {
+    loadTable(session);
+    const r = session.run(composeIndex({ sort: 1 }, [['keywords', '活字,雕版,排版,校对,行距']]), '索引');
+    assert.equal(r.error, undefined, r.error);
+    assert.deepEqual(chineseRows(session), ['[D]', '雕版', '[H]', '行距', '活字', '[J]', '校对', '[P]', '排版']);
+  } finally {
+    session.close();
+  }
 });
 
 test('name mode reads an entry\'s start as a surname, compound first; without it the words and the table decide', () => {
