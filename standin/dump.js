@@ -8,6 +8,7 @@ const { effective } = require('./model/attributes');
 const { TABLE_ANCHOR, FOOTNOTE_MARK, ANCHOR } = require('./model/flow');
 const { PageItem } = require('./model/page_items');
 const { changedEffects } = require('./model/transparency');
+const { changedWatermark } = require('./model/watermark');
 const { layersOf, layerOf } = require('./model/layers');
 const { graphicBounds } = require('./dom/graphics');
 
@@ -203,12 +204,12 @@ function dumpDocument(doc) {
     pasteboardFrames: doc.frames.filter((f) => !f.parentPage()).map((f) => dumpFrame(f, doc)),
     items: doc.items.map(dumpItem),
     labels: Object.fromEntries(doc.labels),
-    watermark: doc.watermark ? dumpWatermark(doc.watermark) : null,
+    watermark: changedWatermark(doc) ? dumpWatermark(doc.watermark) : null,
     stories: doc.stories.map((s) => dumpStory(s, doc)),
     paragraphStyles: doc.paragraphRoot.allStyles().map(stylePath),
     characterStyles: doc.characterRoot.allStyles().map(stylePath),
     swatches: doc.swatches.map(dumpSwatch),
-    fonts: doc.fonts.map((f) => f.name),
+    fonts: doc.usedFonts().map((f) => f.name),
     ...dumpConditions(doc),
     ...dumpShortcuts(doc),
   };

@@ -3,6 +3,11 @@
 // paths ("C:\\dir\\x.txt", "/c/dir/x.txt", relative to Folder.current, or "~/..."); every path maps to
 // <sandbox>/<drive letter>/<segments>, with ".." stopping at the drive root, so no path leaves the
 // sandbox. The file dialogs take their answers from the session's Dialogs.
+// As in ExtendScript, a path given to File or Folder is read as a URI: "%" and two hex digits stand
+// for the character they escape (a folder 折扣%41 is written 折扣%2541); `name`, `fullName`,
+// `absoluteURI` and `path` are escaped, `fsName` and `displayName` are not, and `rename` takes the
+// new name as it is written. As on Windows, a name's trailing dots and spaces are dropped on disk
+// ("notes." is the file "notes").
 const fs = require('fs');
 const path = require('path');
 const { currentRealm } = require('./es3');
@@ -25,7 +30,34 @@ const LINE_FEEDS = { Windows: '\r\n', Macintosh: '\r', Unix: '\n' };
 
 // ---- virtual paths: { drive: 'c', segments: [...] }
 
-function parseVirtual(text, current) {
+// Every "%XX" run that spells UTF-8 as the characters it escapes (RFC 2396, as File.decode); an
+// escape that spells no character stays as it is written.
+function decodeEscapes(text) {
+  return String(text).replace(/(?:%[0-9A-Fa-f]{2})+/g, (run) => {
+    let out = '';
+    for (let i = 0; i < run.length;) {
+      const lead = parseInt(run.substr(i + 1, 2), 16);
+      const size = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+      try {
+        out += decodeURIComponent(run.substr(i, size * 3));
+        i += size * 3;
+      } catch (e) {
+        out += run.substr(i, 3);
+        i += 3;
+      }
+    }
+    return out;
+  });
+}
+
+// File.encode: every character but letters, digits and / - _ . ! ~ * ' ( ) as %XX of its UTF-8.
+function encodeName(text) {
+  return String(text).split('/').map(encodeURIComponent).join('/');
+}
+
+// A script's path text (read as a URI) or, with `platform`, a path as Windows gives it (a dialog's
+// answer, a fixture's file), where "%" is only a character.
+function parseVirtual(text, current, platform = false) {
   let s = String(text).replace(/\\/g, '/');
   let drive = null;
   let segments;
@@ -53,12 +85,7 @@ function parseVirtual(text, current) {
     segments = [];
   }
   for (const raw of s.split('/')) {
-    let seg;
-    try {
-      seg = decodeURIComponent(raw);
-    } catch (e) {
-      seg = raw;
-    }
+    const seg = platform ? raw : decodeEscapes(raw);
     if (seg === '' || seg === '.') continue;
     if (seg === '..') segments.pop();
     else if (seg.includes('\0')) throw new Error('bad path');
@@ -89,9 +116,10 @@ class Sandbox {
     for (const p of [...Object.values(KNOWN_FOLDERS), SCRIPTS_PANEL]) fs.mkdirSync(this.real(parseVirtual(p)), { recursive: true });
   }
 
-  // Real path of a virtual one. An existing part of it must not lead outside the sandbox (links).
+  // Real path of a virtual one, each name as Windows keeps it (without trailing dots and spaces).
+  // An existing part of it must not lead outside the sandbox (links).
   real(v) {
-    const p = path.join(this.root, v.drive, ...v.segments);
+    const p = path.join(this.root, v.drive, ...v.segments.map((seg) => seg.replace(/[. ]+$/, '') || seg));
     let probe = p;
     while (!fs.existsSync(probe)) probe = path.dirname(probe);
     const resolved = fs.realpathSync(probe);
@@ -99,9 +127,10 @@ class Sandbox {
     return p;
   }
 
-  // A script's path text as a virtual path, relative to Folder.current.
-  parse(text) {
-    return parseVirtual(text, this.current);
+  // A script's path text (or, with `platform`, a Windows path) as a virtual path, relative to
+  // Folder.current.
+  parse(text, platform = false) {
+    return parseVirtual(text, this.current, platform);
   }
 
   // Bytes of a file, or null when it does not exist or is not a file.
@@ -127,7 +156,7 @@ class Sandbox {
   // The path a file dialog answers with, or null when it is cancelled.
   answer(dialog, prompt, filter) {
     const pick = this.dialogs.answer(dialog, prompt, filter);
-    return pick === null ? null : parseVirtual(pick, this.current);
+    return pick === null ? null : parseVirtual(pick, this.current, true);
   }
 }
 
@@ -188,7 +217,8 @@ function makeFileClasses(box) {
         return true;
       },
     });
-    for (const k of ['encode', 'decode']) cls[k] = k === 'encode' ? (t) => encodeURI(String(t)) : (t) => decodeURI(String(t));
+    cls.encode = encodeName;
+    cls.decode = decodeEscapes;
     cls.fs = 'Windows';
   }
 
@@ -443,7 +473,9 @@ function makeFileClasses(box) {
     if (x instanceof File || x instanceof Folder) return stateOf(x).v;
     return typeof x === 'string' ? parseVirtual(x, box.current) : null;
   };
-  return { File, Folder, pathOf, fileAt: (v) => new File(uriOf(v)), folderAt: (v) => new Folder(uriOf(v)) };
+  // A Windows path given from outside a script (a fixture's file): "%" in it is a character.
+  const platformPathOf = (text) => parseVirtual(text, box.current, true);
+  return { File, Folder, pathOf, platformPathOf, fileAt: (v) => new File(uriOf(v)), folderAt: (v) => new Folder(uriOf(v)) };
 }
 
 function maskMatches(mask, name) {

@@ -4,7 +4,9 @@
 //   "name": "book.indd", "path": "D:\\books\\book.indd" (opened from that file, written when missing),
 //   "pageWidth": 420, "pageHeight": 595, "facingPages": false,
 //   "margins": { "top", "bottom", "left", "right", "columnCount", "columnGutter" },
-//   "grid": { "em": 10, "lineHeight": 15 },       layout grid of frames without their own
+//   "grid": { "em": 10, "lineHeight": 15 },       line pitch of frames without a grid of their own
+//                                                 (characters take their point size); em and
+//                                                 lineHeight size a new anchored frame
 //   "pages": 40 | [ { "margins": {...} }, ... ],
 //   "sections": [ { "page": 0, "continueNumbering": false, "pageNumberStart": 1,
 //                   "pageNumberStyle": "LOWER_ROMAN", "sectionPrefix": "", "includeSectionPrefix": false,
@@ -38,7 +40,9 @@
 //   "labels": { key: value },                     the document's keyed labels
 //   "selection": [ { "frame": name } | { "item": name } | { "story": i, "at": n } (a cursor)
 //                  | { "story": i, "from": a, "to": b } (a text range) ],
-//   "activePage": 0,                                the page the document's window shows
+//   "activePage": 0,                                the page the document's layout window shows
+//   "storyEditor": 0,                               that story open in the story editor, in front of the
+//                                                   layout window (app.activeWindow is a StoryWindow)
 //   "viewPreferences": { "horizontalMeasurementUnits": "MILLIMETERS", "verticalMeasurementUnits": ... },
 //                                                   the ruler units (default points)
 //   "layers": [ { "name", "visible": true, "locked": false } ],   front to back (default: "Layer 1")
@@ -68,6 +72,7 @@ const { addCrossReference } = require('./model/hyperlinks');
 const { dom, textObject } = require('./dom/text');
 const { wrapItem } = require('./dom/page_items');
 const { Layer, MasterSpread, layersOf, masterSpreadsOf } = require('./model/layers');
+const { toFront, storyWindow } = require('./model/windows');
 
 const ENUM_OF = {
   justification: E.Justification, spanColumnType: E.SpanColumnTypeOptions, pageNumberStyle: E.PageNumberStyle,
@@ -371,9 +376,15 @@ function buildDocument(app, spec) {
   for (const item of spec.items || []) loadItem(doc, item, null);
   setLabels(doc, spec.labels);
   doc.selection = (spec.selection || []).map((s) => selected(doc, s));
+  const [layoutWindow] = doc.windows;
   if (spec.activePage !== undefined) {
-    doc.window.page = doc.pages[spec.activePage];
-    if (!doc.window.page) throw new FixtureError('active page ' + spec.activePage + ' is missing');
+    layoutWindow.page = doc.pages[spec.activePage];
+    if (!layoutWindow.page) throw new FixtureError('active page ' + spec.activePage + ' is missing');
+  }
+  if (spec.storyEditor !== undefined) {
+    const story = doc.stories[spec.storyEditor];
+    if (!story) throw new FixtureError('story ' + spec.storyEditor + ' for the story editor is missing');
+    toFront(doc.windows, storyWindow(story));
   }
   doc.changed();
   return doc;

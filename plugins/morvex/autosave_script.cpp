@@ -1,5 +1,6 @@
 #include "autosave_script.h"
 
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::morvex {
@@ -37,16 +38,21 @@ std::u16string variables(const AutosaveValues& v) {
     return fillFormat(u"var time=%d;\nvar pathStr=\"%s\";\nvar fnum=%d;\nvar fday=%d;\n",
                       {v.minutes * 60000, scriptText(v.folder), v.maxFiles, v.maxDays});
 }
+
+// What follows the engine line: the variables, the file-path piece, the auto-save body.
+std::u16string program(std::u16string_view body, const AutosaveValues& v) {
+    return variables(v) + script_pieces::file_paths + std::u16string(body);
+}
 }  // namespace
 
 std::u16string autosaveRun(std::u16string_view body, const AutosaveValues& v) {
-    return u"#targetengine \"autosave\"\n" + variables(v) + std::u16string(body);
+    return u"#targetengine \"autosave\"\n" + program(body, v);
 }
 
 std::u16string autosaveInstallRun(std::u16string_view installerBody, std::u16string_view autosaveBody,
                                   const AutosaveValues& v) {
     return u"var filestr=\"#targetengine \\\"autosave\\\"\\n\";\nfilestr+=\"" +
-           scriptText(variables(v) + std::u16string(autosaveBody)) + u"\";\n" + std::u16string(installerBody);
+           scriptText(program(autosaveBody, v)) + u"\";\n" + std::u16string(installerBody);
 }
 
 int autosaveStartMessage(std::u16string_view startResult, bool installAsked, std::u16string_view installResult) {

@@ -25,8 +25,8 @@ constexpr int kAutosaveLimitEntries = 8, kFileLimitEntry = 3, kDayLimitEntry = 6
 // used beside InDesign.
 bool isRootedFolder(std::u16string_view path);
 
-// The start-up script text: the engine line, the four variables, the auto-save body. "开始" sends
-// exactly this text.
+// The start-up script text: the engine line, the four variables, the file-path piece, the auto-save
+// body. "开始" sends exactly this text.
 std::u16string autosaveRun(std::u16string_view body, const AutosaveValues& v);
 
 // The installer run: `filestr` holds autosaveRun(autosaveBody, v) as a literal, then the installer

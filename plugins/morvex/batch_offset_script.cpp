@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::morvex {
@@ -24,7 +25,7 @@ std::u16string batchOffsetScript(const OffsetForm& form, std::u16string_view bod
     return fillFormat(u"var islock=%d;\nvar act=%d;\nvar objtype=%d;\nvar ptype=%d;\nvar punit=%d;\nvar px=%.2f;\nvar py=%.2f;\n",
                       {form.locked ? 1 : 0, form.action, form.objects, form.pages, form.unit, offsetValue(form.x),
                        offsetValue(form.y)}) +
-           std::u16string(body);
+           script_pieces::layout_page + std::u16string(body);
 }
 
 }  // namespace kx::morvex

@@ -1,6 +1,7 @@
 #include "crop_marks_script.h"
 
 #include "number_text.h"
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::morvex {
@@ -35,7 +36,7 @@ double cropWeight(std::u16string_view typed) {
 std::u16string cropMarksScript(const CropMarksForm& form, std::u16string_view body) {
     return fillFormat(u"var bleed=%d;\nvar len=%d;\nvar thick=%.2f;\nvar ctype=%d;\n",
                       {cropBleed(form.bleed), cropLength(form.length), cropWeight(form.weight), form.kind}) +
-           std::u16string(body);
+           script_pieces::layout_page + std::u16string(body);
 }
 
 }  // namespace kx::morvex

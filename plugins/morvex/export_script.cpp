@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::morvex {
@@ -21,13 +22,13 @@ int exportRefusal(ExportSource source, bool sourceIsFolder, bool destinationIsFo
 
 namespace {
 std::u16string folderLine(std::u16string_view destination) {
-    return u"var afolder=new Folder(\"" + scriptText(destination) + u"\");";
+    return u"var afolder=kxFolder(\"" + scriptText(destination) + u"\");";
 }
 }  // namespace
 
 std::u16string documentExportRun(std::u16string_view body, ExportFormat f, int param, std::u16string_view destination,
                                  bool allOpen) {
-    std::u16string out(body);
+    std::u16string out = script_pieces::file_paths + std::u16string(body);
     if (f == ExportFormat::Pdf) out += fillFormat(u"var param=%d;\n", {param});
     return out + folderLine(destination) + u"\n" + (allOpen ? u"main(true);" : u"main(false);");
 }
@@ -35,8 +36,8 @@ std::u16string documentExportRun(std::u16string_view body, ExportFormat f, int p
 std::u16string fileExportRun(std::u16string_view body, ExportFormat f, int param, std::u16string_view file,
                              std::u16string_view destination) {
     std::u16string out = f == ExportFormat::Pdf ? fillFormat(u"var param=%d;", {param}) : u"";
-    return out + u"var afile=new File(\"" + scriptText(file) + u"\");" + folderLine(destination) + std::u16string(body) +
-           u"kxExportFile();";
+    return out + u"var afile=kxFile(\"" + scriptText(file) + u"\");" + folderLine(destination) + script_pieces::file_paths +
+           std::u16string(body) + u"kxExportFile();";
 }
 
 std::vector<std::u16string> presetNames(std::u16string_view result) {

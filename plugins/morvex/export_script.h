@@ -20,13 +20,14 @@ const char* exportFormatName(ExportFormat f);
 int exportRefusal(ExportSource source, bool sourceIsFolder, bool destinationIsFolder, std::u16string_view sourceText,
                   std::u16string_view destinationText);
 
-// The run for open documents (all) or the current one: the body (the format's piece, then the
-// shared run), `param` (PDF only), `afolder`, the call of main. Its answer is the count of documents exported.
+// The run for open documents (all) or the current one: the file-path piece, the body (the format's
+// piece, then the shared run), `param` (PDF only), `afolder`, the call of main. Its answer is the
+// count of documents exported. `afile` and `afolder` are made through the file-path piece.
 std::u16string documentExportRun(std::u16string_view body, ExportFormat f, int param, std::u16string_view destination,
                                  bool allOpen);
 
-// The run for one document file: `param` (PDF only), `afile`, `afolder`, the body, the call of
-// kxExportFile. It answers "1" when the file was exported.
+// The run for one document file: `param` (PDF only), `afile`, `afolder`, the file-path piece, the
+// body, the call of kxExportFile. It answers "1" when the file was exported.
 std::u16string fileExportRun(std::u16string_view body, ExportFormat f, int param, std::u16string_view file,
                              std::u16string_view destination);
 

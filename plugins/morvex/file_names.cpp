@@ -73,6 +73,11 @@ std::u16string cleanName(std::u16string_view s) {
     return out;
 }
 
+std::u16string storedName(std::u16string_view name) {
+    const size_t last = name.find_last_not_of(u". ");
+    return std::u16string(last == std::u16string_view::npos ? u"" : name.substr(0, last + 1));
+}
+
 NameParts splitName(std::u16string_view name) {
     const size_t dot = name.rfind(u'.');
     if (dot == std::u16string_view::npos) return {std::u16string(name), u""};

@@ -15,6 +15,10 @@ std::u16string lowerCase(std::u16string_view s);
 // Removes what a file name cannot hold: \ / ? : * < > | and the double quote.
 std::u16string cleanName(std::u16string_view s);
 
+// The name a file really gets on Windows, which drops the dots and spaces a name ends in ("README."
+// names the file README); "" when nothing else is left.
+std::u16string storedName(std::u16string_view name);
+
 // Base and extension: the parts before and after the last "."; no "." gives the whole name as
 // base and an empty extension. A name is rebuilt as base + "." + extension.
 struct NameParts {

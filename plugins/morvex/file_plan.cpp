@@ -35,7 +35,8 @@ std::vector<Operation> planCopies(FileLayer& fs, const std::u16string& target, c
         if (r.reduced) used[r.base] = std::max(used[r.base], r.number);
     };
     for (const FileInfo& f : files) {
-        std::u16string name = f.newName;
+        std::u16string name = storedName(f.newName);
+        if (name.empty()) continue;
         if (written.count(lowerCase(name))) {
             const NameParts p = splitName(name);
             const ReducedBase r = reduceBase(p.base);
@@ -43,7 +44,7 @@ std::vector<Operation> planCopies(FileLayer& fs, const std::u16string& target, c
             int64_t n = found == used.end() ? 0 : found->second;
             do {
                 n = saturatingAdd(n, 1);
-                name = r.base + u"_" + decimal(n) + u"." + p.extension;
+                name = storedName(r.base + u"_" + decimal(n) + u"." + p.extension);
             } while (n < INT64_MAX && (written.count(lowerCase(name)) || fs.exists(joinPath(target, name, sep))));
         }
         remember(name);
@@ -65,8 +66,10 @@ std::vector<Operation> plan(FileLayer& fs, Work work, const std::u16string& sour
         out = planCopies(fs, targetPath, files);
         break;
     case Work::Rename:
-        for (const FileInfo& f : files)
-            if (f.newName != f.name) out.push_back({joinPath(f.folder, f.name, sep), joinPath(f.folder, f.newName, sep)});
+        for (const FileInfo& f : files) {
+            const std::u16string name = storedName(f.newName);
+            if (!name.empty() && name != f.name) out.push_back({joinPath(f.folder, f.name, sep), joinPath(f.folder, name, sep)});
+        }
         break;
     }
     return out;

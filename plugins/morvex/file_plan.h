@@ -51,7 +51,9 @@ enum class Work { CreateFolders, Copy, Rename };
 
 // What executing would do, in order: folders to create (source empty), files to copy, or files
 // to rename (each from its old to its new name; the executor goes through temporary names).
-// Copies that would land on a name already written in this run (names compared ignoring case)
+// A new name stands as Windows stores it (storedName: "README." is README), so a file whose new
+// name is its own is not renamed, one whose new name is dots and spaces alone is left out, and
+// copies that would land on a name already written in this run (names compared ignoring case)
 // get the duplicate pass's numbering, with a number free in the target folder too.
 std::vector<Operation> plan(FileLayer& fs, Work work, const std::u16string& sourcePath, const std::u16string& targetPath,
                             const std::vector<FileInfo>& files, const std::vector<std::u16string>& folders);

@@ -78,8 +78,8 @@ bool FileTools::remove(size_t row) {
 
 bool FileTools::edit(size_t row, const std::u16string& text) {
     const std::u16string name = cleanName(text);
-    // A name of dots alone would name the folder itself or its parent.
-    if (row >= files.size() || name.find_first_not_of(u'.') == std::u16string::npos) return false;
+    // Dots and spaces alone name no file (the folder itself, or its parent).
+    if (row >= files.size() || storedName(name).empty()) return false;
     files[row].newName = name;
     makeNamesUnique(files);
     return true;

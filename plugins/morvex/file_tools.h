@@ -47,8 +47,8 @@ public:
     bool moveUp(size_t row);
     bool moveDown(size_t row);
     bool remove(size_t row);
-    // An edited new name, cleaned as the fields are; empty (or only dots) after cleaning changes
-    // nothing. Otherwise the duplicate pass runs.
+    // An edited new name, cleaned as the fields are; empty (or only dots and spaces) after
+    // cleaning changes nothing. Otherwise the duplicate pass runs.
     bool edit(size_t row, const std::u16string& text);
 
     // What "确定" does after the rule `lastRule` was accepted.

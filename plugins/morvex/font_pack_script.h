@@ -1,5 +1,5 @@
 // The font-packaging run: the font number (−1 for all the document's fonts) and the packaging
-// folder ahead of the packing body; its result is the number of files copied.
+// folder ahead of the file-path piece and the packing body; its result is the number of files copied.
 #pragma once
 #include <string>
 #include <string_view>

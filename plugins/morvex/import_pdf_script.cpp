@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::morvex {
@@ -26,7 +27,7 @@ std::u16string importPdfScript(const ImportPdf& run, std::u16string_view body) {
                       {run.startPage, run.unit, f[kScaleX], f[kScaleY], f[kOffsetH], f[kOffsetV], f[kMarginTop],
                        f[kMarginBottom], f[kMarginLeft], f[kMarginRight]}) +
            (run.facing ? u"var nflag=true;\n" : u"var nflag=false;\n") + u"var fpath=\"" + scriptText(run.path) +
-           u"\";\n" + std::u16string(body);
+           u"\";\n" + script_pieces::file_paths + std::u16string(body);
 }
 
 }  // namespace kx::morvex

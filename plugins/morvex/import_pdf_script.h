@@ -23,6 +23,7 @@ struct ImportPdf {
     std::u16string path;   // the PDF file
 };
 
+// The values as script variables, then the file-path piece and `body`.
 std::u16string importPdfScript(const ImportPdf& run, std::u16string_view body);
 
 constexpr int kImportPdfUndoText = 17;

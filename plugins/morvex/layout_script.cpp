@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::morvex {
@@ -17,8 +18,8 @@ double length(std::u16string_view text) {
 }  // namespace
 
 std::u16string statisticsRun(std::u16string_view shared, std::u16string_view body, int item, int scope, int language) {
-    return fillFormat(u"var p1=%d;\nvar p2=%d;\nvar mul=%d;\n", {item, scope, language}) + std::u16string(shared) +
-           std::u16string(body) + u"eval(cstr);";
+    return fillFormat(u"var p1=%d;\nvar p2=%d;\nvar mul=%d;\n", {item, scope, language}) + script_pieces::layout_page +
+           std::u16string(shared) + std::u16string(body) + u"eval(cstr);";
 }
 
 std::u16string reportLines(std::u16string_view report) {
@@ -53,18 +54,18 @@ ColumnSettings readColumns(const ColumnFields& f) {
 std::u16string columnsRun(std::u16string_view shared, std::u16string_view body, const ColumnSettings& s) {
     return fillFormat(u"var num=%d;\nvar mtype=%d;\nvar unit=%d;\nvar islink=%d;\nvar cw=%.2f;\nvar spa=%.2f;\n",
                       {s.columns, s.scope, s.unit, s.ignoreSingleFrames, s.gutter, s.inset}) +
-           std::u16string(shared) + std::u16string(body);
+           script_pieces::layout_page + std::u16string(shared) + std::u16string(body);
 }
 
 std::u16string drawRulesRun(std::u16string_view shared, std::u16string_view body, const ColumnSettings& s) {
     return fillFormat(u"var mtype=%d;\nvar moff=%.2f;\nvar unit=%d;\nvar islink=%d;\n",
                       {s.scope, s.ruleMargin, s.unit, s.ignoreSingleFrames}) +
-           std::u16string(shared) + std::u16string(body);
+           script_pieces::layout_page + std::u16string(shared) + std::u16string(body);
 }
 
 std::u16string deleteRulesRun(std::u16string_view shared, std::u16string_view body, const ColumnSettings& s) {
-    return fillFormat(u"var mtype=%d;\nvar islink=%d;\n", {s.scope, s.ignoreSingleFrames}) + std::u16string(shared) +
-           std::u16string(body);
+    return fillFormat(u"var mtype=%d;\nvar islink=%d;\n", {s.scope, s.ignoreSingleFrames}) + script_pieces::layout_page +
+           std::u16string(shared) + std::u16string(body);
 }
 
 }  // namespace kx::morvex

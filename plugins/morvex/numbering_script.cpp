@@ -1,5 +1,6 @@
 #include "numbering_script.h"
 
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::morvex {
@@ -13,6 +14,7 @@ std::u16string numberingRun(std::u16string_view body, const NumberingValues& v) 
     script += u"var pstr=\"" + scriptText(v.prefix) + u"\";\n";
     script += u"var sstr=\"" + scriptText(v.suffix) + u"\";\n";
     script += u"var customPath=\"" + scriptText(v.dataFile) + u"\";\n";
+    script += script_pieces::file_paths;
     script += body;
     script += u"eval(codestr);";
     return script;

@@ -1,5 +1,5 @@
-// The serial-code run: the sub-panel's values as script variables ahead of the numbering body,
-// then the call of the function the body names in `codestr`.
+// The serial-code run: the sub-panel's values as script variables ahead of the file-path piece and
+// the numbering body, then the call of the function the body names in `codestr`.
 #pragma once
 #include <string>
 #include <string_view>

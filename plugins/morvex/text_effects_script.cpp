@@ -1,5 +1,6 @@
 #include "text_effects_script.h"
 
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::morvex {
@@ -30,7 +31,7 @@ int chooseTextEffect(int index, EffectColours& colours) {
 
 std::u16string textEffectsScript(const EffectColours& colours, int index, std::u16string_view body) {
     const Cmyk &a = colours[0], &b = colours[1], &c = colours[2];
-    return std::u16string(body) + u"eval(cstr);\n" +
+    return script_pieces::layout_page + std::u16string(body) + u"eval(cstr);\n" +
            fillFormat(u"\nvar v11=%d;\nvar v12=%d;\nvar v13=%d;\nvar v14=%d;\nvar v21=%d;\nvar v22=%d;\nvar v23=%d;\n"
                       u"var v24=%d;\nvar v31=%d;\nvar v32=%d;\nvar v33=%d;\nvar v34=%d;\nteffects(%d);\n",
                       {a.c, a.m, a.y, a.k, b.c, b.m, b.y, b.k, c.c, c.m, c.y, c.k, index});

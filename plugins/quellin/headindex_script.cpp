@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "number_text.h"
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::quellin {
@@ -28,8 +29,8 @@ std::u16string headIndexScript(const HeadIndexSettings& s, std::u16string_view h
 }
 
 std::u16string headIndexTestScript(int entryType, int styleIndex, std::u16string_view keysBody, std::u16string_view body) {
-    return fillFormat(u"var ktype=%d;\nvar kn=%d;\n", {entryType - 1, styleIndex}) + std::u16string(keysBody) +
-           std::u16string(body);
+    return fillFormat(u"var ktype=%d;\nvar kn=%d;\n", {entryType - 1, styleIndex}) + script_pieces::layout_page +
+           std::u16string(keysBody) + std::u16string(body);
 }
 
 std::u16string headIndexRestoreScript(const HeadRange& range, std::u16string_view body) {

@@ -1,5 +1,6 @@
 #include "outline_script.h"
 
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::quellin {
@@ -9,6 +10,7 @@ std::u16string outlineExportScript(const OutlineExport& e, std::u16string_view b
                       u"var single=%d;\nvar cmarks=%d;\nvar dbleed=%d;\nvar pdfpath=\"%s\";\n",
                       {scriptText(e.preset), e.colourMode, e.markWeight, e.allPages ? 1 : 0, scriptText(e.pageRange),
                        e.onePerPage ? 1 : 0, e.cropMarks ? 1 : 0, e.documentBleed ? 1 : 0, scriptText(e.pdfPath)})
+        .append(script_pieces::file_paths)
         .append(body);
 }
 

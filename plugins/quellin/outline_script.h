@@ -15,7 +15,7 @@ struct OutlineExport {
     std::u16string pdfPath;    // the file chosen
 };
 
-// The settings, every text in its literal, then `body`.
+// The settings, every text in its literal, then the file-path piece and `body`.
 std::u16string outlineExportScript(const OutlineExport& e, std::u16string_view body);
 
 }  // namespace kx::quellin

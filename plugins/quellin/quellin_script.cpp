@@ -1,6 +1,7 @@
 #include "quellin_script.h"
 
 #include "book_text.h"
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::quellin {
@@ -31,7 +32,7 @@ std::vector<ScriptRun> bookTransfer(std::u16string_view text, std::u16string_vie
         for (size_t k = i; k < chunks.size() && k < i + perRun; ++k) push.script += u"sd.push(\"" + chunks[k] + u"\");\n";
         runs.push_back(std::move(push));
     }
-    runs.push_back({std::u16string(engine) + std::u16string(body), std::u16string(undoName)});
+    runs.push_back({std::u16string(engine) + script_pieces::layout_page + std::u16string(body), std::u16string(undoName)});
     return runs;
 }
 

@@ -1,5 +1,6 @@
 #include "text_export_script.h"
 
+#include "script_pieces.h"
 #include "script_text.h"
 
 namespace kx::quellin {
@@ -10,7 +11,7 @@ std::u16string exportScript(const ExportOptions& o, std::u16string_view path, st
     // doubled, and nothing else in it can end the literal.
     return fillFormat(u"var pr1_1=%d;\nvar pr1_2=%d;\nvar pr1_3=%d;\nvar pr1_4=%d;\nvar pr1_5=%d;\n",
                       {mode, o.skipSingle ? 1 : 0, o.anchored ? 1 : 0, o.ruby ? 1 : 0, o.marks ? 1 : 0}) +
-           u"var pstr=\"" + scriptText(path) + u"\";\n" + std::u16string(body);
+           u"var pstr=\"" + scriptText(path) + u"\";\n" + script_pieces::file_paths + std::u16string(body);
 }
 
 bool exportWritten(std::u16string_view result) {

@@ -13,8 +13,8 @@ struct ExportOptions {
     bool marks = true;        // 添加分段信息
 };
 
-// pr1_1..pr1_5 (a mode outside the list counts as 0), pstr (the path inside its literal), then
-// `body` (which calls its entry itself).
+// pr1_1..pr1_5 (a mode outside the list counts as 0), pstr (the path inside its literal), then the
+// file-path piece and `body` (which calls its entry itself).
 std::u16string exportScript(const ExportOptions& options, std::u16string_view path, std::u16string_view body);
 
 // Whether the body's result tells that the file was written: the number of characters written.

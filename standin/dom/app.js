@@ -11,6 +11,7 @@ const { selectArgument } = require('./selection');
 const { pdfPlacePreferences } = require('./graphics');
 const { openFiles } = require('./document_files');
 const { SCRIPTS_PANEL } = require('../files');
+const { windowMembers, activeWindow } = require('./windows');
 require('./export');
 require('./idle');
 
@@ -153,19 +154,6 @@ function resetter(reset) {
   };
 }
 
-// The front document's layout window. The page it shows is the fixture's active page, or the
-// first page while that page does not exist (new documents, removed pages).
-dom.LayoutWindow = declare('LayoutWindow', {
-  valid: (w) => w != null && !w.doc.removed,
-  props: {
-    activePage: {
-      get: (w) => wrapOnce(dom.Page, w.page && !w.page.removed ? w.page : w.doc.pages[0]),
-      set: (w, v) => { w.page = expect(v, dom.Page, 'activePage'); },
-    },
-    parent: { get: (w) => wrapOnce(dom.Document, w.doc) },
-  },
-});
-
 dom.Application = declare('Application', {
   props: {
     name: { get: () => 'Adobe InDesign' },
@@ -185,7 +173,8 @@ dom.Application = declare('Application', {
       get: (app) => toArray(app.documents.length ? app.documents[0].selection : []),
       set: (app, v) => { frontDocument(app).selection = isNothing(v) ? [] : Array.prototype.slice.call(v); },
     },
-    activeWindow: { get: (app) => wrapOnce(dom.LayoutWindow, frontDocument(app).window) },
+    activeWindow: { get: (app) => activeWindow(app) },
+    ...windowMembers,
     scriptPreferences: { get: (app) => make(dom.ScriptPreference, app.scriptPreferences) },
     findGrepPreferences: { get: (app) => make(dom.FindGrepPreference, app), set: resetter((app) => app.resetFind()) },
     changeGrepPreferences: { get: (app) => make(dom.ChangeGrepPreference, app), set: resetter((app) => app.resetChange()) },

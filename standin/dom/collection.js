@@ -45,7 +45,7 @@ function collection(name, spec) {
     },
     nextItem: (t, [obj]) => neighbour(items(t), obj, 1) || none(),
     previousItem: (t, [obj]) => neighbour(items(t), obj, -1) || none(),
-    everyItem: (t) => everyItem(items(t)),
+    everyItem: (t) => everyItem(items(t), spec.element),
     itemByRange(t, [from, to]) {
       if (indexed && spec.textRange && isIndex(from) && isIndex(to)) {
         const a = byIndex(t, from);
@@ -115,9 +115,11 @@ function makeCollection(cls, target) {
 
 // everyItem(): reading a property gives an array of each item's value; calling a method calls it
 // on every item; setting a property sets it on every item; getElements() gives the items. Each of
-// these is one DOM operation, as in InDesign, however many items it touches.
-function everyItem(list) {
-  if (!list.length) fail('Object is invalid', 45);
+// these is one DOM operation, as in InDesign, however many items it touches. Of an empty
+// collection it is an invalid object of the element class (isValid false): what some versions of
+// InDesign give for its getElements() or properties differs from others, so here every use fails.
+function everyItem(list, element) {
+  if (!list.length) return emptyEveryItem(element);
   const proto = Object.getPrototypeOf(list[0]);
   return new Proxy(Object.create(proto), {
     get(obj, key) {
@@ -133,6 +135,15 @@ function everyItem(list) {
         for (const x of list) x[key] = value;
       });
       return true;
+    },
+  });
+}
+
+function emptyEveryItem(element) {
+  return new Proxy(make(element, null), {
+    get(obj, key, receiver) {
+      if (key === 'getElements') return () => metered('call', () => fail('Object is invalid', 45));
+      return Reflect.get(obj, key, receiver);
     },
   });
 }

@@ -16,6 +16,7 @@ const { searchedInDocument } = require('../model/layers');
 const { watermarkPreferences } = require('./watermark');
 const { documentMembers } = require('./document_files');
 const { exportFile } = require('./export');
+const { windowMembers } = require('./windows');
 
 // The whole document as Find/Change searches it under the application's options.
 function storyScopes(doc) {
@@ -113,6 +114,7 @@ dom.Document = declare('Document', {
     footnoteOptions: { get: (d) => make(dom.FootnoteOption, d) },
     ...documentMembers.props,
     htmlExportPreferences: { get: (d) => make(dom.HTMLExportPreference, d.htmlExport) },
+    ...windowMembers,
   },
   methods: {
     findGrep: (d, [reverse]) => findIn(storyScopes(d), d.app, reverse),

@@ -136,7 +136,7 @@ function openOne(app, from, withWindow) {
   if (!spec || typeof spec !== 'object') fail('Cannot open the file "' + fileName(v) + '". It may be damaged.', 30614);
   const doc = buildDocument(app, spec);
   doc.source = spec;
-  doc.hasWindow = withWindow;
+  if (!withWindow) doc.windows = [];
   attachFile(doc, v);
   if (withWindow) app.documents.unshift(doc);
   else app.documents.push(doc);
@@ -149,7 +149,7 @@ function openFixture(app, spec) {
   const doc = buildDocument(app, spec);
   doc.source = spec;
   if (spec.path) {
-    const v = files(app).pathOf(String(spec.path));
+    const v = files(app).platformPathOf(String(spec.path));
     if (!files(app).box.read(v)) {
       fs.mkdirSync(path.dirname(files(app).box.real(v)), { recursive: true });
       writeFile(doc, v);

@@ -1,7 +1,7 @@
 'use strict';
 // Placing PDF pages: app.pdfPlacePreferences (which page, which box), Page.place of a PDF file,
-// the placed PDF (pdfAttributes, scales, bounds) inside its rectangle, and Rectangle.fit and
-// allGraphics. The page count and media boxes come from the file (model/pdf.js); asking for a
+// the placed PDF (pdfAttributes, scales, bounds, its page and link) inside its rectangle,
+// Rectangle.fit, and allGraphics of documents, spreads, pages and page items. The page count and media boxes come from the file (model/pdf.js); asking for a
 // page past the last places page 1, as InDesign does. Each placed page sits in a new rectangle of
 // its size at the page's top-left corner; only the media box is modelled, whatever pdfCrop says.
 const { declare, make, wrapOnce, toArray, fail, number, applyProperties } = require('./base');
@@ -67,6 +67,15 @@ function scaleProp(key, what) {
   };
 }
 
+// The placed file's link: its name and full path.
+dom.Link = declare('Link', {
+  valid: (g) => g != null && !g.frame.removed && g.frame.graphic === g,
+  props: {
+    name: { get: (g) => g.file.split('\\').pop() },
+    filePath: { get: (g) => g.file },
+  },
+});
+
 dom.PDF = declare('PDF', {
   valid: (g) => g != null && !g.frame.removed && g.frame.graphic === g,
   props: {
@@ -75,6 +84,8 @@ dom.PDF = declare('PDF', {
     verticalScale: scaleProp('vScale', 'verticalScale'),
     geometricBounds: { get: (g) => toArray(units.boundsFromPoints(g.frame.doc, graphicBounds(g))) },
     parent: { get: (g) => require('./page_items').wrapItem(g.frame) },  // (page_items requires this file)
+    parentPage: { get: (g) => wrapOnce(dom.Page, g.frame.parentPage()) },
+    itemLink: { get: (g) => make(dom.Link, g) },
     id: { get: (g) => g.id },
   },
 });
@@ -114,6 +125,10 @@ function fit(frame, [option]) {
   if (frame.graphic) frame.bounds = graphicBounds(frame.graphic);
 }
 
-const allGraphics = { get: (r) => toArray(r.graphic ? [wrapOnce(dom.PDF, r.graphic)] : []) };
+// The graphics placed in a list of items, in the order allPageItems gives them (groups' members
+// and frames anchored in text too).
+function graphicsIn(list) {
+  return toArray(items.allItems(list).filter((x) => x.graphic).map((x) => wrapOnce(dom.PDF, x.graphic)));
+}
 
-module.exports = { pdfPlacePreferences, place, fit, allGraphics, graphicBounds };
+module.exports = { pdfPlacePreferences, place, fit, graphicsIn, graphicBounds };

@@ -50,6 +50,7 @@ const sharedMembers = {
     ...transformMembers.props,
     ...transparencyProps,
     locked: { get: (t) => t.locked, set: (t, v) => { t.locked = !!v; } },
+    allGraphics: { get: (t) => graphics.graphicsIn([t]) },
     parentPage: { get: (t) => wrapOnce(dom.Page, t.parentPage()) },
     parent: { get: (t) => (t.group ? wrapOnce(dom.Group, t.group) : wrapOnce(dom.Spread, t.spread)) },
     // A grouped item lies on its group's layer and cannot leave it.
@@ -101,7 +102,7 @@ for (const kind of ['Oval', 'Polygon', 'GraphicLine']) dom[kind] = declare(kind,
 // A rectangle may hold a placed PDF page.
 dom.Rectangle = declare('Rectangle', {
   base: dom.PageItem,
-  props: { ...appearanceProps, allGraphics: graphics.allGraphics },
+  props: appearanceProps,
   methods: { fit: graphics.fit },
 });
 
@@ -205,6 +206,7 @@ function itemMembers({ list, page }) {
   const members = {
     pageItems: { get: (t) => makeCollection(dom.PageItems, { list: () => list(t) }) },
     allPageItems: { get: (t) => toArray(items.allItems(list(t)).map(wrapItem)) },
+    allGraphics: { get: (t) => graphics.graphicsIn(list(t)) },
   };
   for (const name of Object.keys(SHAPES)) {
     const prop = name[0].toLowerCase() + name.slice(1);

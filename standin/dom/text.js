@@ -13,6 +13,7 @@ const { conditionsOf } = require('../model/conditions');
 const E = require('../model/enums');
 const { selectIn } = require('./selection');
 const { labelMethods } = require('./labels');
+const { storyWindow, bringToFront } = require('../model/windows');
 
 const dom = {}; // filled by the other DOM modules: TextFrame, Table, Cell, Footnote, styles, swatches
 
@@ -454,11 +455,10 @@ function position(t) {
   const at = storyIndex(t.flow, t.start);
   const p = layout.placeOf(story, at);
   if (!p) fail('The text is overset; it has no position.', 30481);
-  const g = p.frame.columnGeometry();
   const line = p.column.lines[p.lineIndex] || [at, at];
-  const offset = t.flow.owner instanceof StoryModel ? at - line[0] : 0;
+  const along = t.flow.owner instanceof StoryModel ? layout.advance(story.flow, p.frame.columnGeometry(), line[0], at, p.column.width) : 0;
   return {
-    x: p.column.left + offset * (g.charsPerLine ? p.column.width / g.charsPerLine : 0),
+    x: p.column.left + along,
     baseline: p.column.top + (p.lineIndex + 1) * p.lineHeight,
   };
 }
@@ -467,11 +467,11 @@ function position(t) {
 function endPosition(t) {
   if (t.end <= t.start) return position(t).x;
   const last = position(range(t.flow, t.end - 1, t.end));
-  const p = layout.placeOf(storyOf(t.flow), storyIndex(t.flow, t.end - 1));
-  const g = p.frame.columnGeometry();
-  const ch = t.flow.text[t.end - 1];
-  const width = ch === '\r' || ch === '\n' || !g.charsPerLine ? 0 : p.column.width / g.charsPerLine;
-  return last.x + (t.flow.owner instanceof StoryModel ? width : 0);
+  if (!(t.flow.owner instanceof StoryModel)) return last.x;
+  const story = storyOf(t.flow);
+  const at = storyIndex(t.flow, t.end - 1);
+  const p = layout.placeOf(story, at);
+  return last.x + layout.advance(story.flow, p.frame.columnGeometry(), at, at + 1, p.column.width);
 }
 
 for (const name of ['Character', 'Word', 'Line', 'Paragraph', 'TextColumn', 'InsertionPoint', 'TextStyleRange']) {
@@ -518,6 +518,12 @@ dom.Story = declare('Story', {
     // A story goes with its frames.
     remove: (t) => {
       for (const f of t.frames.slice()) t.doc.removeFrame(f);
+    },
+    // Opens the story editor on the story, in front.
+    storyEdit: (t) => {
+      const win = storyWindow(t);
+      bringToFront(win);
+      return wrapOnce(dom.StoryWindow, win);
     },
   },
 });

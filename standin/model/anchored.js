@@ -112,11 +112,10 @@ class AnchoredFrame extends TextFrame {
     const at = this.anchorIndex();
     const p = at < 0 ? null : layout.placeOf(this.host, at);
     if (!p) return null;
-    const g = p.frame.columnGeometry();
     const line = p.column.lines[p.lineIndex] || [at, at];
     const [t, , b] = p.frame.bounds;
     const along = this.host.vertical ? b - t : p.column.width;
-    const advance = (at - line[0]) * (g.charsPerLine ? along / g.charsPerLine : 0);
+    const advance = layout.advance(this.host.flow, p.frame.columnGeometry(), line[0], at, along);
     if (this.host.vertical) {
       // Lines run down from the frame's top, one after the other leftwards from the column's right.
       const right = p.column.left + p.column.width - p.lineIndex * p.lineHeight;

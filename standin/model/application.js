@@ -54,7 +54,7 @@ class Application {
     this.idleTasks = [];
     this.clock = 0;
     this.labels = new Map();  // the application's keyed labels (insertLabel)
-    this.files = null;  // the session's sandbox: { box, pathOf, fileAt, folderAt }
+    this.files = null;  // the session's sandbox: { box, pathOf, platformPathOf, fileAt, folderAt }
     this.dialogs = null;
   }
 

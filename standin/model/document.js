@@ -13,6 +13,7 @@ const { nextId } = require('./ids');
 const { pageUnder } = require('./page_items');
 const { defaultAppearance } = require('./appearance');
 const { defaultHtmlPreferences } = require('./export');
+const { Window } = require('./windows');
 
 class Page {
   constructor(doc, margins) {
@@ -133,7 +134,7 @@ class TextFrame {
     return pageUnder(this.doc.spreadOf(this.page), this.bounds);
   }
 
-  // Column count and line grid used by the layout.
+  // Column count, the length of a line and the line grid used by the layout.
   columnGeometry() {
     const [t, l, b, r] = this.bounds;
     const n = Math.max(1, this.columnCount);
@@ -142,11 +143,12 @@ class TextFrame {
     // Vertical text runs down the frame, its lines following one another across it.
     const along = this.story && this.story.vertical ? b - t : width;
     const across = this.story && this.story.vertical ? width : b - t;
-    const charsPerLine = this.grid ? this.grid.charsPerLine : Math.max(0, Math.floor(along / grid.em + 1e-9));
     const lines = this.grid ? this.grid.linesPerColumn : Math.max(0, Math.floor(across / grid.lineHeight + 1e-9));
     const columns = [];
     for (let i = 0; i < n; i++) columns.push({ left: l + i * (width + this.columnGutter), width, top: t });
-    return { columns, charsPerLine, lines, lineHeight: this.grid ? (b - t) / Math.max(1, lines) : grid.lineHeight };
+    // charsPerLine: a fixture's fixed grid, else null (characters take their own widths, layout.js).
+    return { columns, along: Math.max(0, along), charsPerLine: this.grid ? this.grid.charsPerLine : null, lines,
+      lineHeight: this.grid ? (b - t) / Math.max(1, lines) : grid.lineHeight };
   }
 
   previous() {
@@ -175,7 +177,7 @@ class Document {
     this.name = opts.name || 'Untitled-1';
     this.version = 0;
     this.selection = [];  // what is selected in the document's window
-    this.window = { doc: this, page: null };  // the document's layout window and the page it shows
+    this.windows = [new Window(this)];  // its layout and story windows, front first (model/windows.js)
     this.pageWidth = opts.pageWidth || 595.276;
     this.pageHeight = opts.pageHeight || 841.89;
     this.facingPages = !!opts.facingPages;
@@ -206,7 +208,6 @@ class Document {
     this.file = null;  // the virtual path of its file once saved or opened (dom/document_files.js)
     this.savedVersion = this.version;
     this.source = null;  // the fixture it was built from
-    this.hasWindow = true;
     this.htmlExport = defaultHtmlPreferences();
     this.undoHistory = [];  // undo names of the runs that changed it, newest first
   }

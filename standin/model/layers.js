@@ -39,6 +39,22 @@ function layersOf(doc) {
   return doc.layers;
 }
 
+// A new layer in front of the others, as InDesign's Layers.add makes it: named "Layer n", n one
+// past the layers there are (further while that name is taken), unless a name is given.
+function addLayer(doc, name) {
+  const layers = layersOf(doc);
+  let n = layers.length + 1;
+  while (layers.some((l) => l.name === 'Layer ' + n)) n++;
+  const layer = new Layer(doc, name === undefined ? 'Layer ' + n : name);
+  // What lay on the front layer by default stays there.
+  for (const item of [...doc.frames, ...doc.items]) {
+    if (!item.group && !item.layer) item.layer = layers[0];
+  }
+  layers.unshift(layer);
+  doc.changed();
+  return layer;
+}
+
 function masterSpreadsOf(doc) {
   if (!doc.masterSpreads) doc.masterSpreads = [];
   return doc.masterSpreads;
@@ -60,4 +76,4 @@ function searchedInDocument(story, options) {
   return true;
 }
 
-module.exports = { Layer, MasterSpread, layersOf, masterSpreadsOf, layerOf, searchedInDocument };
+module.exports = { Layer, MasterSpread, layersOf, addLayer, masterSpreadsOf, layerOf, searchedInDocument };

@@ -1,27 +1,56 @@
 'use strict';
-// Simple, deterministic composition: each frame column is a grid of lines of a fixed number of
-// characters. A paragraph return or forced line break ends a line (taking no room of its own); a
-// table takes one line per row and moves whole to the next column when it does not fit; a footnote
-// takes lines at the foot of the column of its reference. Text that fits no frame is overset.
-// A full line does not end inside no-break text (noBreak): the line ends before that text, unless
-// it fills the whole line.
+// Simple, deterministic composition: each frame column holds a fixed number of lines, and a line
+// holds characters as wide as their point size (an em each, as CJK glyphs are), or a fixed number
+// of characters when the fixture gives the frame a fixed grid. A paragraph return or forced line
+// break ends a line (taking no room of its own); a table takes one line per row and moves whole to
+// the next column when it does not fit; a footnote takes lines at the foot of the column of its
+// reference. Text that fits no frame is overset. A full line does not end inside no-break text
+// (noBreak): the line ends before that text, unless it fills the whole line.
 const { TABLE_ANCHOR, FOOTNOTE_MARK } = require('./flow');
 const { effective } = require('./attributes');
 
-function lineEnd(flow, pos, perLine) {
+const BREAKS = new Set(['\r', '\n']);
+
+// How a line of a column with geometry g is filled: `room` along the line and the `width` of
+// character k of a flow, in the same measure (grid cells for a fixed grid, else points).
+function measure(g) {
+  if (g.charsPerLine !== null) {
+    return { fixed: true, room: g.charsPerLine, width: (flow, k) => (BREAKS.has(flow.text[k]) ? 0 : 1) };
+  }
+  const sizes = new Map();  // point size by attribute record, for this composition
+  return {
+    fixed: false,
+    room: g.along,
+    width(flow, k) {
+      if (BREAKS.has(flow.text[k])) return 0;
+      const record = flow.attrs[k];
+      let size = sizes.get(record);
+      if (size === undefined) {
+        size = effective(record, 'pointSize');
+        sizes.set(record, size);
+      }
+      return size;
+    },
+  };
+}
+
+// Where the line that starts at pos ends (its return included); pos when its first character
+// does not fit at all.
+function lineEnd(flow, pos, m) {
   const text = flow.text;
   let i = pos;
   let used = 0;
-  while (i < text.length && used < perLine) {
+  while (i < text.length) {
     const c = text[i];
     if (c === TABLE_ANCHOR && i > pos) return i;
+    if (BREAKS.has(c)) return i + 1;
+    const w = m.width(flow, i);
+    if (used + w > m.room + 1e-9) break;
+    used += w;
     i++;
-    if (c === '\r' || c === '\n') return i;
-    used++;
   }
-  if (i < text.length && (text[i] === '\r' || text[i] === '\n')) return i + 1;
   const noBreak = (k) => effective(flow.attrs[k], 'noBreak');
-  if (i < text.length && noBreak(i) && noBreak(i - 1)) {
+  if (i > pos && i < text.length && noBreak(i) && noBreak(i - 1)) {
     let start = i - 1;
     while (start > pos && noBreak(start - 1)) start--;
     if (start > pos) return start;
@@ -29,13 +58,20 @@ function lineEnd(flow, pos, perLine) {
   return i;
 }
 
-function footnoteLines(story, text, start, end, perLine) {
+// The lines a footnote's text takes in a column (a fixed grid counts its returns as characters).
+function noteLines(flow, m) {
+  if (m.fixed) return Math.max(1, Math.ceil(flow.length / Math.max(1, m.room)));
+  let width = 0;
+  for (let k = 0; k < flow.length; k++) width += m.width(flow, k);
+  return Math.max(1, Math.ceil(width / Math.max(1e-9, m.room) - 1e-9));
+}
+
+function footnoteLines(story, text, start, end, m) {
   let lines = 0;
   if (story.footnotes.length === 0) return 0;  // no search through the rest of a long story
   for (let i = text.indexOf(FOOTNOTE_MARK, start); i >= 0 && i < end; i = text.indexOf(FOOTNOTE_MARK, i + 1)) {
     const note = story.footnotes[story.flow.countBefore(FOOTNOTE_MARK, i)];
-    const len = note ? note.flow.length : 0;
-    lines += Math.max(1, Math.ceil(len / Math.max(1, perLine)));
+    lines += note ? noteLines(note.flow, m) : 1;
   }
   return lines;
 }
@@ -51,7 +87,8 @@ function compose(story) {
     for (let ci = 0; ci < g.columns.length; ci++) {
       const col = { index: ci, start: pos, lines: [], ...g.columns[ci] };
       let used = 0;
-      while (pos < text.length && g.charsPerLine > 0) {
+      const m = measure(g);
+      while (pos < text.length && m.room > 0) {
         if (text[pos] === TABLE_ANCHOR) {
           const table = story.tables[story.flow.countBefore(TABLE_ANCHOR, pos)];
           const rows = table ? Math.max(1, table.rows.length) : 1;
@@ -62,8 +99,9 @@ function compose(story) {
           pos = end;
           continue;
         }
-        const end = lineEnd(story.flow, pos, g.charsPerLine);
-        const notes = footnoteLines(story, text, pos, end, g.charsPerLine);
+        const end = lineEnd(story.flow, pos, m);
+        if (end === pos) break;  // a character wider than the column: the rest is overset
+        const notes = footnoteLines(story, text, pos, end, m);
         if (used + 1 + notes > g.lines) break;
         col.lines.push([pos, end]);
         used += 1 + notes;
@@ -146,4 +184,13 @@ function overflows(frame) {
   return frames[frames.length - 1] === frame && lay.overset >= 0;
 }
 
-module.exports = { layoutOf, placeOf, framesOf, columnsOf, frameRange, overflows };
+// How far along its line the text [from, to) of a flow reaches, in points; `span` is the length
+// a fixed grid's charsPerLine cells fill.
+function advance(flow, g, from, to, span) {
+  const m = measure(g);
+  let units = 0;
+  for (let k = from; k < to; k++) units += m.width(flow, k);
+  return g.charsPerLine === null ? units : units * (g.charsPerLine ? span / g.charsPerLine : 0);
+}
+
+module.exports = { layoutOf, placeOf, framesOf, columnsOf, frameRange, overflows, advance };

@@ -27,4 +27,10 @@ function watermarkOf(doc) {
   return doc.watermark;
 }
 
-module.exports = { watermarkOf };
+// The watermark when it differs from InDesign's defaults (reading the settings makes none).
+function changedWatermark(doc) {
+  const w = doc.watermark;
+  return w && JSON.stringify(w) !== JSON.stringify(defaultWatermark()) ? w : null;
+}
+
+module.exports = { watermarkOf, changedWatermark };

@@ -16,6 +16,7 @@ function doc(extra = {}) {
     pages: 3,
     margins: { top: 50, bottom: 50, left: 60, right: 60 },
     grid: { em: 10, lineHeight: 20 },
+    basicParagraph: { pointSize: 10 },
     stories: [{ frames: [{ pages: [0, 1] }], paragraphs: [{ text: '一二三四五六七八九十' }, { text: '甲乙丙丁' }] }],
     ...extra,
   };

@@ -73,3 +73,47 @@ test('dialogs (file dialogs, alert, confirm, prompt) take the configured answers
   }, [{ dialog: 'saveDialog', value: 'C:\\out\\toc.txt' }, { dialog: 'saveDialog', value: '' }, { dialog: 'selectDialog', value: 'D:\\books' },
     { dialog: 'confirm', value: 'true' }, { dialog: 'confirm', value: 'false' }]);
 });
+
+// Names as typesetters give them: Chinese, spaces, "%" before two hex digits, "#", "&", an
+// apostrophe, a trailing dot (which Windows drops: "notes." is the file notes).
+const NAMES = ['文本.txt', 'a b.txt', '折扣%41.txt', '第#1号.txt', 'R&D.txt', "O'Brien.txt", 'notes.'];
+
+test('a path is read as a URI; names come back escaped, File.decode and displayName give them as they are', () => {
+  withState((s, state) => {
+    const dir = path.join(state, 'c', '稿 %41');
+    fs.mkdirSync(dir, { recursive: true });
+    for (const name of NAMES) fs.writeFileSync(path.join(dir, name.replace(/\.$/, '')), name);
+    const folder = 'C:\\\\稿 %2541\\\\';
+    for (const name of NAMES) {
+      const escaped = JSON.stringify(name.replace(/%/g, '%25'));
+      const [exists, decoded, display, fsName, byEncode, text] = value(s, `var f = new File("${folder}" + ${escaped});` +
+        'var g = new File(f.parent.fullName + "/" + File.encode(File.decode(f.name))); f.encoding = "UTF-8"; f.open("r");' +
+        'var t = f.read(); f.close();' +
+        '[f.exists, File.decode(f.name), f.displayName, f.fsName, g.fsName == f.fsName && g.exists, t].join("|")').split('|');
+      assert.deepEqual([exists, decoded, display, fsName, byEncode, text],
+        ['true', name, name, 'C:\\稿 %41\\' + name, 'true', name], name);
+    }
+    // Unescaped, "%41" is an "A"; decodeURI leaves "#" (and the other URI delimiters) escaped.
+    assert.equal(value(s, 'new File("C:\\\\稿 %41\\\\a.txt").fsName'), 'C:\\稿 A\\a.txt');
+    assert.equal(value(s, 'var n = new File("C:/x/第#1号.txt").name; [n, decodeURI(n), File.decode(n)].join("|")'),
+      '%E7%AC%AC%231%E5%8F%B7.txt|第%231号.txt|第#1号.txt');
+    assert.equal(value(s, '[File.encode("a b#c&d\'e/折%"), File.decode("%E6%96%87%zz%41%E6%96"), Folder.decode("%25")].join("|")'),
+      "a%20b%23c%26d'e/%E6%8A%98%25|文%zzA%E6%96|%");
+    // The folder's files, each name escaped as `name` is.
+    assert.equal(value(s, `var l = new Folder("${folder}").getFiles(), o = []; for (var i = 0; i < l.length; i++) o.push(File.decode(l[i].name)); o.join("|")`),
+      fs.readdirSync(dir).sort().join('|'));
+    // rename takes the name as it is written; a trailing dot goes as Windows drops it.
+    assert.equal(value(s, `var f = new File("${folder}" + "R&D.txt"); f.rename("a%20b%41.txt") + "|" + f.displayName`), 'true|a%20b%41.txt');
+    assert.equal(value(s, `var f = new File("${folder}" + "O'Brien.txt"); f.rename("kept.") + "|" + new File("${folder}kept").exists`), 'true|true');
+    assert.deepEqual(fs.readdirSync(dir).filter((n) => !NAMES.includes(n)).sort(), ['a%20b%41.txt', 'kept', 'notes']);
+  });
+});
+
+test('a file dialog answers with the path itself: a "%" in it is no escape', () => {
+  withState((s, state) => {
+    fs.mkdirSync(path.join(state, 'c', '折扣%41'), { recursive: true });
+    assert.equal(value(s, 'var f = File.saveDialog("Save"); f.open("w"); f.write("x"); f.close(); f.fsName + "|" + File.decode(f.name)'),
+      'C:\\折扣%41\\文本%41.txt|文本%41.txt');
+    assert.deepEqual(fs.readdirSync(path.join(state, 'c', '折扣%41')), ['文本%41.txt']);
+  }, [{ dialog: 'saveDialog', value: 'C:\\折扣%41\\文本%41.txt' }]);
+});

@@ -4,6 +4,8 @@
 // without lines of the expected form.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
 const { sample, open, value } = require('./helpers');
 const { composeContents } = require('./contents_compose');
 const { composeConversion, loadTable, doc, indexRows, lastStory, LABEL, HEADERS } = require('./index_helpers');
@@ -125,4 +127,32 @@ test('the sample book: contents to index and back keeps every entry on every pag
     const pages = after.map(([, page]) => Number(page));
     assert.deepEqual(pages, pages.slice().sort((a, b) => a - b));
   });
+});
+
+// A heading with a forced line break leaves its entry holding U+2028 or U+2029: such entries are
+// converted like the others, both ways, on the page and into a file.
+test('entries holding a line or paragraph separator convert like any other', () => {
+  const [shanghai, apple] = ['上海\u2028浦东', 'Apple\u2029Pie'];
+  const contents = [CONTENTS_LABEL, '', shanghai + RIGHT_INDENT_TAB + '12', apple + RIGHT_INDENT_TAB + '5',
+    shanghai + RIGHT_INDENT_TAB + '7'];
+  const index = [[SYMBOLS, ''], [ENGLISH, ''], ['[A]', ''], [apple, '5'], [CHINESE, ''], ['[S]', ''], [shanghai, '7, 12']];
+  withSession(doc(2, [[0, ...plain(contents)]]), (session) => {
+    select(session, 0);
+    assert.equal(convert(session, 0, { sort: 1 }), '1');
+    assert.deepEqual(indexRows(lastStory(session.dump())), index);
+    select(session, 1);
+    assert.equal(convert(session, 1), '1');
+    assert.deepEqual(contentsLines(lastStory(session.dump())), [[apple, '5'], [shanghai, '7'], [shanghai, '12']]);
+  });
+  const answers = [{ dialog: 'saveDialog', value: '~/Documents/索引.txt' }];
+  const session = open(doc(2, [[0, ...plain(contents)]]), { answers });
+  try {
+    loadTable(session);
+    select(session, 0);
+    assert.equal(convert(session, 0, { sort: 1, file: 1 }), '1');
+    const written = fs.readFileSync(path.join(session.stateDir, 'c', 'Users', 'kestrix', 'Documents', '索引.txt'), 'utf8');
+    assert.equal(written, '\uFEFF' + [LABEL, '', ...index.map((row) => row.join('\t')), '', ''].join('\r\n'));
+  } finally {
+    session.close();
+  }
 });

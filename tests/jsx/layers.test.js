@@ -28,3 +28,24 @@ test('frames lie on layers; master-spread frames are not the pages\' own', () =>
     s.close();
   }
 });
+
+test('layers.add: a new layer in front, "Layer n" unless named, its properties set; a name in use is refused', () => {
+  const s = open({ layers: [{ name: 'Layer 1' }, { name: 'Layer 3' }], stories: [{ frames: [{ page: 0 }], paragraphs: [{ text: '正文' }] }] });
+  try {
+    const names = 'var n = []; for (var i = 0; i < d.layers.length; i++) n.push(d.layers[i].name + (d.layers[i].locked ? "*" : "")); n.join(",")';
+    assert.equal(value(s, 'var d = app.activeDocument, a = d.layers.add(), b = d.layers.add({ name: "标注", locked: true });' +
+      '[a.index, b.index, b.visible].join("|")'), '1|0|true');
+    assert.equal(value(s, 'var d = app.activeDocument; ' + names), '标注*,Layer 4,Layer 1,Layer 3');
+    // What lay on the front layer stays where it was.
+    assert.equal(value(s, 'app.activeDocument.textFrames[0].itemLayer.name'), 'Layer 1');
+    assert.match(s.run('app.activeDocument.layers.add({ name: "Layer 1" })').error, /already exists/);
+    assert.match(s.run('app.activeDocument.layers[1].name = "标注"').error, /already exists/);
+    assert.equal(value(s, 'var d = app.activeDocument; ' + names), '标注*,Layer 4,Layer 1,Layer 3');
+    // Items go onto the new layer; the locked one refuses them.
+    assert.equal(value(s, 'var d = app.activeDocument; d.pages[0].rectangles.add(d.layers.item("Layer 4")).itemLayer.name'), 'Layer 4');
+    assert.match(s.run('var d = app.activeDocument; d.pages[0].rectangles.add(d.layers.item("标注"))').error, /locked/);
+    assert.deepEqual(s.dump().documents[0].layers.map((l) => l.name), ['标注', 'Layer 4', 'Layer 1', 'Layer 3']);
+  } finally {
+    s.close();
+  }
+});

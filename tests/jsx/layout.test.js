@@ -1,6 +1,7 @@
 'use strict';
-// Layout: frames hold a fixed grid of lines, text threads from frame to frame, what does not fit
-// is overset, columns and positions follow the frame geometry.
+// Layout: frames hold lines of characters as wide as their size (or a fixture's fixed grid), text
+// threads from frame to frame, what does not fit is overset, columns and positions follow the
+// frame geometry.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { sample, open, value } = require('./helpers');
@@ -97,4 +98,23 @@ test('a full line ends before no-break text that would run past it, unless that 
   inSession(doc([{ text: 'abcdefghij' }]), (run) => assert.equal(run(lines), 'abcd|efgh|ij'));
   inSession(doc([{ text: 'abcde' }, { text: 'fghi', noBreak: true }, { text: 'j' }]), (run) => assert.equal(run(lines), 'abcd|e|fghi|j'));
   inSession(doc([{ text: 'ab' }, { text: 'cdefgh', noBreak: true }]), (run) => assert.equal(run(lines), 'ab|cdef|gh'));
+});
+
+// A frame 100 pt wide without a fixed grid, lines 20 pt apart: a character is as wide as its size.
+test('widths: a line holds characters as wide as their point size; one wider than the column is overset', () => {
+  const frame = (paragraphs, bounds = [0, 0, 200, 100]) => ({
+    grid: { em: 12, lineHeight: 20 },
+    stories: [{ frames: [{ page: 0, bounds }], paragraphs }],
+  });
+  const lines = 'var l = d.stories[0].lines, o = []; for (var i = 0; i < l.length; i++) o.push(l[i].contents); o.join("/")';
+  inSession(frame([{ text: '一二三四五六七八九十一二', pointSize: 10 }, { text: 'ab一二三四五六七八', pointSize: 12 },
+    { runs: [{ text: '大', pointSize: 50 }, { text: '小小小小', pointSize: 10 }, { text: '尾' }] }]), (v) => {
+    assert.equal(v(lines), '一二三四五六七八九十/一二\r/ab一二三四五六/七八\r/大小小小小/尾');
+    // Offsets along the line add up the widths before.
+    assert.equal(v('var p = d.stories[0].paragraphs[2]; [p.characters[1].horizontalOffset, p.characters[5].horizontalOffset,' +
+      ' p.characters[4].endHorizontalOffset].join()'), '50,0,90');
+  });
+  inSession(frame([{ text: '宽字', pointSize: 120 }]), (v) => {
+    assert.equal(v('[d.textFrames[0].lines.length, d.textFrames[0].overflows].join()'), '0,true');
+  });
 });

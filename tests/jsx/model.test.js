@@ -38,6 +38,11 @@ test('collections: item, [i], negative indexes, names, invalid objects, everyIte
     assert.equal(v('d.paragraphStyleGroups.itemByName("标题").paragraphStyles.item("一级").parent.name'), '标题');
     assert.equal(v('d.stories[0].paragraphs.everyItem().contents.join("/")'), '第一章\r/正文重点\u0004结束\r/表格前\u0016');
     assert.equal(v('d.stories[0].characters.itemByRange(1, 2).contents'), '一章');
+    // everyItem() of an empty collection: an invalid object, whatever is asked of it.
+    assert.equal(v('var e = d.rectangles.everyItem(); String(e.isValid) + (e instanceof Rectangle)'), 'falsetrue');
+    for (const use of ['getElements()', 'name', 'name = "x"', 'remove()']) {
+      assert.equal(v('try { d.rectangles.everyItem().' + use + '; "worked" } catch (e) { e.message }'), 'Object is invalid', use);
+    }
     assert.equal(v('var t = d.stories[0].paragraphs[0]; t.remove(); String(t.isValid) + d.stories[0].paragraphs.length'), 'true2');
   });
 });

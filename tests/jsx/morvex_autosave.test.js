@@ -105,3 +105,27 @@ test('the installed start-up script is exactly what 开始 sends and starts auto
     fs.rmSync(state, { recursive: true, force: true });
   }
 });
+
+// Documents named as typesetters name them, backed up into a folder whose name holds "%41": each
+// copy lands in that very folder under the document's name, and its copies past the day limit go.
+test('documents named in Chinese, with spaces, %, #, & or apostrophes: copied into the folder as named, old copies pruned', () => {
+  const day = 86400000;
+  for (const stem of ['第#1号', '文本', 'a b', '折扣%41', 'R&D', "O'Brien"]) {
+    const s = open({ ...BOOK, path: `D:\\books\\${stem}.indd` });
+    try {
+      const bak = path.join(s.stateDir, 'd', '备份 %41');
+      fs.mkdirSync(bak, { recursive: true });
+      const old = `${stem}_autosave_${stamp(new Date(Date.now() - 40 * day))}.indd`;
+      fs.writeFileSync(path.join(bak, old), 'old');
+      assert.strictEqual(start(s, { folder: 'D:\\备份 %41' }), '1');  // 30 days
+      change(s);
+      s.advance(TICK);
+      const left = fs.readdirSync(bak);
+      assert.strictEqual(left.length, 1, `${stem}: ${left.join()}`);
+      assert.ok(left[0].startsWith(stem + '_autosave_') && /_\d{8}-\d{6}\.indd$/.test(left[0]), `${stem}: ${left[0]}`);
+      assert.deepStrictEqual(fs.readdirSync(path.join(s.stateDir, 'd')).sort(), ['books', '备份 %41']);
+    } finally {
+      s.close();
+    }
+  }
+});

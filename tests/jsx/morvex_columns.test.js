@@ -57,7 +57,7 @@ test('lengths in points whatever the rulers; the measurement unit comes back; th
     '\nString(app.scriptPreferences.measurementUnit == MeasurementUnits.PICAS)'), 'true');
   assert.deepEqual(framesOf(s).P, [30, 0, 6]);
   // Two columns of 6 characters: the text fills the first column, then the second.
-  const t = open({ name: 'c.indd', grid: { em: 10, lineHeight: 20 }, stories: [{ frames: [{ name: 'F', page: 0, bounds: [0, 0, 20, 130] }], paragraphs: [{ text: '一二三四五六七八九十' }] }], selection: [{ frame: 'F' }] });
+  const t = open({ name: 'c.indd', grid: { em: 10, lineHeight: 20 }, basicParagraph: { pointSize: 10 }, stories: [{ frames: [{ name: 'F', page: 0, bounds: [0, 0, 20, 130] }], paragraphs: [{ text: '一二三四五六七八九十' }] }], selection: [{ frame: 'F' }] });
   value(t, morvexCompose('columns', { ...SETTINGS, scope: 0, unit: 1, columns: '2', gutter: '10', inset: '0' }));
   assert.deepEqual(t.dump().documents[0].pages[0].frames[0].columnTexts, ['一二三四五六', '七八九十']);
 });

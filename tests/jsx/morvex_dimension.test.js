@@ -80,6 +80,18 @@ test('dimension: unit, line length, mode and the unit flag as the panel sends th
   }
 });
 
+// (Labels of at least 9 pt: a frame lower than the document's grid line holds no line here.)
+test('dimension: each label shows whole on one line at its real size', () => {
+  for (const settings of [{}, { unit: 1, size: '12' }, { mode: 1, 'unit-shown': 1 }, { unit: 1, size: '40' }]) {
+    const s = open(doc([{ item: 'R' }]));
+    assert.equal(value(s, morvexCompose('dimension', settings)), '1');
+    assert.equal(value(s, `var all = app.activeDocument.allPageItems, out = [], i;
+      for (i = 0; i < all.length; i++) if (all[i] instanceof TextFrame && all[i].parent instanceof Group)
+        out.push(all[i].lines.length + (all[i].overflows ? " overset" : ""));
+      out.join(",")`), settings.mode === 1 ? '1' : '1,1', JSON.stringify(settings));
+  }
+});
+
 test('dimension: a text selection stands for its frame; locked layers, nothing selected and no document draw nothing', () => {
   let s = open(doc([{ story: 0, at: 1 }, { item: 'L' }]));
   assert.equal(value(s, morvexCompose('dimension', { mode: 0, unit: 1 })), '1');

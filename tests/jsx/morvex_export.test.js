@@ -97,3 +97,28 @@ test('document files: opened unseen and closed, or exported as they are open; on
   }
   assert.ok(!out(s).some((f) => /^a-2[._]/.test(f) && !f.endsWith('.pdf')));
 });
+
+// Document files and a destination named as typesetters name them: each document is exported under
+// its own name into that very folder, from a file (opened unseen) or open; a second one of that name
+// gets "-2".
+test('documents and destinations named in Chinese, with spaces, %, #, & or apostrophes; -2 for a second of a name', () => {
+  const folder = 'E:\\导出 %41';
+  for (const stem of ['文本', 'a b', '折扣%41', '第#1号', 'R&D', "O'Brien"]) {
+    const s = open(null);
+    try {
+      const dest = path.join(s.stateDir, 'e', '导出 %41');
+      fs.mkdirSync(dest, { recursive: true });
+      const files = ['D:\\书稿 %41\\', 'D:\\other\\'].map((dir) => dir + stem + '.indd');
+      const made = files.map((f) => `File(${JSON.stringify(f.replace(/%/g, '%25'))})`);
+      value(s, made.map((f) => `var d=app.documents.add();Folder(${f}.path).create();d.save(${f});d.close();`).join('') + '""');
+      value(s, compose('body', 'export_begin'));
+      for (const file of files) assert.strictEqual(value(s, compose('file', { format: PDF, param: 0, file, folder })), '1', file);
+      value(s, made.map((f) => `app.open(${f});`).join('') + '""');
+      assert.strictEqual(value(s, compose('open', { format: TXT, param: 0, folder, all: 1 })), '2', stem);
+      assert.deepStrictEqual(fs.readdirSync(dest).sort(), [stem + '-2.pdf', stem + '-2.txt', stem + '.pdf', stem + '.txt'].sort(), stem);
+      assert.strictEqual(exportRecord(path.join(dest, stem + '.pdf')).document, stem + '.indd');
+    } finally {
+      s.close();
+    }
+  }
+});

@@ -87,3 +87,20 @@ test('the stand-in reads page counts and media boxes from the file and wraps pas
   fs.writeFileSync(path.join(s.stateDir, 'c', '样书', 'bad.pdf'), 'not a pdf');
   assert.match(s.run('app.activeDocument.pages[0].place("C:\\\\样书\\\\bad.pdf");').error, /cannot be placed/);
 });
+
+// PDF files named as typesetters name them, in a folder whose name holds "%41": each is found and
+// its pages placed, linked to that very file.
+test('PDF files named in Chinese, with spaces, %, #, & or apostrophes are found and placed', () => {
+  for (const name of ['样书.pdf', 'a b.pdf', '折扣%41.pdf', '第#1号.pdf', 'R&D.pdf', "O'Brien.pdf"]) {
+    const s = open(null);
+    try {
+      fs.mkdirSync(path.join(s.stateDir, 'c', '样书 %41'), { recursive: true });
+      fs.writeFileSync(path.join(s.stateDir, 'c', '样书 %41', name), makePdf(SIZES));
+      const file = 'C:\\样书 %41\\' + name;
+      assert.equal(value(s, morvexCompose('import-pdf', { path: file })), '3', name);
+      assert.deepEqual(s.dump().documents[0].items.filter((x) => x.pdf).map((x) => x.pdf.file), [file, file, file], name);
+    } finally {
+      s.close();
+    }
+  }
+});

@@ -100,24 +100,27 @@ test('crop marks: a text selection stands for its frame; no selection or no docu
 // ---- batch offset
 
 // Facing pages 0 (right), 1–2 (a spread: left, right), 3 (left). The main story M runs through a
-// frame on every page; each page also has a small frame S<n> and a rectangle R<n>. R1 is locked,
-// S2 lies on the locked layer 锁.
+// frame on every page; each page also has a small frame S<n> and a rectangle R<n>. R1 is locked;
+// S2 goes onto the layer 锁, which a script adds and locks (lockedLayer).
 function offsetDoc(extra = {}) {
   const pages = [0, 1, 2, 3];
   return {
     name: 'offset.indd', pageWidth: 400, pageHeight: 600, facingPages: true, pages: 4,
-    layers: [{ name: '正文' }, { name: '锁', locked: true }],
     stories: [
       { frames: pages.map((p) => ({ name: 'M' + p, page: p, bounds: [50, 50, 500, 350] })), paragraphs: [{ text: '正文'.repeat(400) }] },
-      ...pages.map((p) => ({ frames: [{ name: 'S' + p, page: p, bounds: [520, 50, 560, 150], layer: p === 2 ? '锁' : undefined }], paragraphs: [{ text: '注' }] })),
+      ...pages.map((p) => ({ frames: [{ name: 'S' + p, page: p, bounds: [520, 50, 560, 150] }], paragraphs: [{ text: '注' }] })),
     ],
     items: pages.map((p) => ({ kind: 'rectangle', name: 'R' + p, page: p, bounds: [10, 300, 40, 380], locked: p === 1 })),
     ...extra,
   };
 }
 
+const lockedLayer = (s) => value(s, 'var d = app.activeDocument, l = d.layers.add({ name: "锁" });' +
+  'd.textFrames.itemByName("S2").itemLayer = l; l.locked = true; ""');
+
 function runOffset(settings, extra, before = () => {}) {
   const s = open(offsetDoc(extra));
+  lockedLayer(s);
   const start = named(s.dump());
   before(s);
   const count = value(s, morvexCompose('batch-offset', settings));
@@ -148,7 +151,7 @@ test('offset: with 包含锁定对象 locked items and items on locked layers mo
   assert.deepEqual(r.moved.R1, [5, -10, 5, -10]);
   assert.deepEqual(r.moved.S2, [5, 10, 5, 10]);
   assert.equal(r.end.R1.locked, true);
-  assert.deepEqual(r.dump.documents[0].layers.map((l) => l.locked), [false, true]);
+  assert.deepEqual(r.dump.documents[0].layers.map((l) => l.name + ':' + l.locked), ['锁:true', 'Layer 1:false']);
 });
 
 test('offset: odd, even and the current page; the main text frame or every text frame', () => {

@@ -7,7 +7,9 @@ const fs = require('fs');
 const path = require('path');
 const { open, value, entryDoc } = require('./helpers');
 
-const BODY = fs.readFileSync(path.join(__dirname, '..', '..', 'plugins', 'morvex', 'jsx', 'numbering.jsx'), 'utf8');
+const PLUGINS = path.join(__dirname, '..', '..', 'plugins');
+const BODY = fs.readFileSync(path.join(PLUGINS, 'morvex', 'jsx', 'numbering.jsx'), 'utf8');
+const FILE_PATHS = fs.readFileSync(path.join(PLUGINS, 'frame', 'pieces', 'file_paths.jsx'), 'utf8');
 
 const DEFAULTS = { ntype: 0, output: 1, nsta: 1, nend: 100, stp: 1, s_xn: 10, s_yn: 20, s_xs: 4, s_ys: 4, s_ww: 20,
   s_hh: 6, s_unit: 0, s_fil: 1, s_cap: 0, pstr: '', sstr: '', customPath: '' };
@@ -19,12 +21,13 @@ function literal(text) {
     .replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029') + '"';
 }
 
-// The run's script as the sub-panel sends it, ending in the count as text.
+// The run's script as the sub-panel sends it (the values, the file-path piece, the body), ending
+// in the count as text.
 function script(values) {
   const v = { ...DEFAULTS, ...values };
   let out = NUMBERS.map((k) => 'var ' + k + '=' + v[k] + ';\n').join('');
   for (const k of ['pstr', 'sstr', 'customPath']) out += 'var ' + k + '=' + literal(v[k]) + ';\n';
-  return out + BODY + 'String(eval(codestr));';
+  return out + FILE_PATHS + BODY + 'String(eval(codestr));';
 }
 
 // A one-page document with an empty frame whose insertion point is selected, or `text` in it.
@@ -114,6 +117,17 @@ test('custom data: non-blank lines, encoding from the mark, UTF-8 when valid, el
     const count = value(s, script({ ntype: 6, customPath: 'C:\\\\data\\\\' + name, pstr: '<', sstr: '>' }));
     assert.strictEqual(count, '3', name);
     assert.deepStrictEqual(storyText(s).split('\r'), expected.map((l) => '<' + l + '>'), name);
+  }
+});
+
+// Data files named as typesetters name them, in a folder whose name holds "%41": each is read.
+test('custom data files named in Chinese, with spaces, %, #, & or apostrophes are read', () => {
+  for (const name of ['编码.txt', 'a b.txt', '折扣%41.txt', '第#1号.txt', 'R&D.txt', "O'Brien.txt"]) {
+    const s = textSession();
+    fs.mkdirSync(path.join(s.stateDir, 'c', '数据 %41'), { recursive: true });
+    fs.writeFileSync(path.join(s.stateDir, 'c', '数据 %41', name), '甲\r\n乙\r\n');
+    assert.strictEqual(value(s, script({ ntype: 6, customPath: 'C:\\数据 %41\\' + name })), '2', name);
+    assert.strictEqual(storyText(s), '甲\r乙', name);
   }
 });
 

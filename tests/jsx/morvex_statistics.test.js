@@ -2,11 +2,15 @@
 // 数据统计 as the panel composes it, against counts made here independently of the body (node's
 // Unicode property classes, code point by code point) on a small document: 〇 and an Extension B
 // ideograph, special spaces, empty and blank paragraphs, a table, a footnote, a master story and
-// overset text.
+// overset text; and the images placed in a document and on a page.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
 const { open, value } = require('./helpers');
 const { morvexCompose } = require('./morvex_compose');
+const { Session } = require('../../standin/session');
+const { makePdf } = require('../../standin/model/pdf');
 
 const MARKER = /[\u0000-\u0008\u000e-\u001f\ufeff\ufffc]/u;
 const BREAK = /[\n-\r\u0085\u2028\u2029]/u;
@@ -60,8 +64,10 @@ function fixture(extra = {}) {
   };
 }
 
+// The report on a document (a fixture, or a session open on one).
 function report(doc, settings) {
-  return value(open(doc), morvexCompose('statistics', { item: 0, scope: 0, language: 3, ...settings }));
+  const s = doc instanceof Session ? doc : open(doc);
+  return value(s, morvexCompose('statistics', { item: 0, scope: 0, language: 3, ...settings }));
 }
 
 function expected(texts) {
@@ -98,6 +104,23 @@ test('tables and anchored objects are counted in the scope', () => {
   assert.equal(report(anchored, { item: 2, language: 1 }), '定位对象: 1');
   assert.equal(report({ ...anchored, selection: [{ story: 0, from: 0, to: 1 }] }, { item: 2, scope: 1 }), 'Anchored objects: 0');
   assert.equal(report(fixture(), { item: 2 }), 'Anchored objects: 0');
+});
+
+test('images of the document and of the active page: each placed file with its page, in groups and on the pasteboard too', () => {
+  const s = open({ name: 'images.indd', pages: 3, activePage: 1, stories: [{ frames: [{ page: 1 }], paragraphs: [{ text: '图' }] }] });
+  fs.mkdirSync(path.join(s.stateDir, 'c', '图'), { recursive: true });
+  for (const name of ['a.pdf', 'b 2.pdf']) fs.writeFileSync(path.join(s.stateDir, 'c', '图', name), makePdf([[100, 100]]));
+  value(s, 'var d = app.activeDocument, a = File("C:/图/a.pdf"), b = File("C:/图/b 2.pdf");' +
+    'd.pages[0].place(a);' +
+    'var r = d.pages[1].place(b)[0].parent, t = d.pages[1].rectangles.add(); t.geometricBounds = [200, 200, 220, 220];' +
+    'd.pages[1].groups.add([r, t]);' +
+    'd.pages[2].place(a); d.pages[2].place(b)[0].parent.move(undefined, [-1000, 0]); ""');
+  assert.equal(report(s, { item: 1, scope: 0 }), 'Images: 4\na.pdf (page 1)\nb 2.pdf (page 2)\na.pdf (page 3)\nb 2.pdf');
+  assert.equal(report(s, { item: 1, scope: 2 }), 'Images: 1\nb 2.pdf (page 2)');
+  assert.equal(report(s, { item: 1, scope: 2, language: 1 }), '图片: 1\nb 2.pdf (页 2)');
+  value(s, 'var d = app.activeDocument; app.select([d.groups[0], d.textFrames[0]]); ""');
+  assert.equal(report(s, { item: 1, scope: 1 }), 'Images: 1\nb 2.pdf (page 2)');
+  assert.equal(report(open({ pages: 1 }), { item: 1, scope: 0 }), 'Images: 0');
 });
 
 test('the report speaks the panel language; without a document it is empty', () => {

@@ -1,9 +1,13 @@
 'use strict';
 // The stand-in's page items as scripts change them: shapes added on pages and layers, bounds and
-// moves in ruler units, locks of items and layers, and the document's watermark settings.
+// moves in ruler units, locks of items and layers, the document's watermark settings, and the
+// placed graphics each container holds.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
 const { open, value } = require('./helpers');
+const { makePdf } = require('../../standin/model/pdf');
 
 function doc() {
   return {
@@ -64,4 +68,18 @@ test('the watermark settings refuse values InDesign refuses, and the dump shows 
     'w.watermarkVisibility = true; ""');
   const mark = s.dump().documents[0].watermark;
   assert.deepEqual([mark.text, mark.fontColor, mark.visibility, mark.opacity], ['样张', [10, 20, 30], true, 50]);
+});
+
+test('allGraphics: the placed graphics a document, spread, page, group or item holds; a graphic knows its page and link', () => {
+  const s = open({ ...doc(), facingPages: true, pages: 3 });
+  fs.mkdirSync(path.join(s.stateDir, 'd'), { recursive: true });
+  fs.writeFileSync(path.join(s.stateDir, 'd', 'p.pdf'), makePdf([[50, 50]]));
+  assert.equal(value(s, 'var d = app.activeDocument, f = File("D:/p.pdf");' +
+    'var one = d.pages[0].place(f)[0], two = d.pages[2].place(f)[0];' +
+    'var g = d.groups.add([two.parent, d.pages[2].ovals.add()]);' +
+    'var n = function (o) { return o.allGraphics.length; };' +
+    '[n(d), n(d.spreads[0]), n(d.spreads[1]), n(d.pages[1]), n(d.pages[2]), n(g), n(d.groups.itemByName("G")), n(two.parent), n(d.ovals[0]),' +
+    ' d.rectangles.itemByName("A").allGraphics.length, d.allGraphics[1] == two, two.parentPage.name, two.itemLink.name,' +
+    ' two.itemLink.filePath, one.parentPage.name].join("|")'),
+  '2|1|1|0|1|1|0|1|0|0|true|3|p.pdf|D:\\p.pdf|1');
 });

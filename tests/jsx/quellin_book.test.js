@@ -50,6 +50,41 @@ test('without a selection the text flows from the active page into added pages u
   }
 });
 
+// A book of 25,000 characters placed into a story on the first of three pages: whether it goes in
+// at the cursor or replaces selected text, the story flows on through margin frames on pages
+// added after its own until nothing overflows; the page that followed it comes after them.
+test('a book placed into a story flows on into pages added after the story\'s page until nothing overflows', () => {
+  const book = ('一二三四五六七八九十'.repeat(5) + '\n').repeat(490);
+  const placed = book.replace(/\n/g, '\r');
+  const cases = [
+    ['at the cursor', { story: 0, at: 1 }, '前' + placed + '后'],
+    ['over selected text', { story: 0, from: 1, to: 2 }, '前' + placed],
+  ];
+  const pagesOfStories = '(function () { var d = app.activeDocument, out = [];' +
+    'for (var s = 0; s < d.stories.length; s++) { var f = d.stories[s].textContainers, pages = [];' +
+    '  for (var i = 0; i < f.length; i++) pages.push(f[i].parentPage.documentOffset);' +
+    '  out.push("[" + pages + "]"); }' +
+    'return "[" + out.join(",") + "," + d.pages.length + "," + d.stories[0].overflows + "]"; })()';
+  for (const [name, selection, want] of cases) {
+    const s = open({
+      pageWidth: 420, pageHeight: 595, margins: { top: 50, bottom: 50, left: 45, right: 45 }, grid: { em: 10.5, lineHeight: 18 },
+      pages: 3,
+      stories: [{ frames: [{ page: 0 }], paragraphs: [{ text: '前后' }] }, { frames: [{ page: 1 }], paragraphs: [{ text: '第二页' }] }],
+      selection: [selection],
+    });
+    try {
+      assert.equal(place(s, book).result, String(book.length), name);
+      assert.equal(value(s, 'app.activeDocument.stories[0].contents'), want, name);
+      const [bookPages, other, count, overflows] = JSON.parse(value(s, pagesOfStories));
+      assert.ok(bookPages.length > 20, name + ': ' + bookPages.length + ' frames');
+      assert.deepEqual(bookPages, bookPages.map((p, i) => i), name);
+      assert.deepEqual([other, count, overflows], [[bookPages.length], bookPages.length + 2, false], name);
+    } finally {
+      s.close();
+    }
+  }
+});
+
 test('a new document when none is open; an empty file sends nothing', () => {
   const s = open(undefined);
   try {

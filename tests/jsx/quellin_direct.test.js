@@ -7,7 +7,8 @@ const path = require('path');
 const { open, value } = require('./helpers');
 
 const body = (name) => fs.readFileSync(path.join(__dirname, '..', '..', 'plugins', 'quellin', 'jsx', name + '.jsx'), 'utf8');
-const layout = { pageWidth: 200, pageHeight: 240, margins: { top: 20, bottom: 20, left: 20, right: 20 }, grid: { em: 10, lineHeight: 16 } };
+const layout = { pageWidth: 200, pageHeight: 240, margins: { top: 20, bottom: 20, left: 20, right: 20 }, grid: { em: 10, lineHeight: 16 },
+  basicParagraph: { pointSize: 10 } };
 
 function frames(s) {
   return JSON.parse(value(s, '(function () { var f = app.activeDocument.textFrames, out = [];' +

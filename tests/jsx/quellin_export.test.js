@@ -10,8 +10,8 @@ const { open, value } = require('./helpers');
 
 const TOOL = path.join(process.env.KX_BUILD || path.join(__dirname, '..', '..', 'build'), 'native', 'tests', 'native', 'quellin_compose');
 const TARGET = 'C:\\导出\\output.txt';
-const compose = (settings) => execFileSync(TOOL, ['export_text', 'path=' + TARGET]
-  .concat(Object.entries(settings).map(([k, v]) => k + '=' + v)), { encoding: 'utf8' });
+const compose = (settings) => execFileSync(TOOL, ['export_text']
+  .concat(Object.entries({ path: TARGET, ...settings }).map(([k, v]) => k + '=' + v)), { encoding: 'utf8' });
 
 // Two pages of 200 × 200 pt, lines of 10 characters, 8 lines a frame. Story 0 runs from a frame
 // low on page 1 into one on page 2 and on into overset text; story 1 is a single frame at the
@@ -140,5 +140,54 @@ test('包含定位对象: an anchored frame\'s text at its anchor, on lines of i
     }
   } finally {
     s.close();
+  }
+});
+
+// The file names typesetters give, each exported over an old file of that name: the new text takes
+// the name and the old file's place, and nothing else is left. Windows drops a trailing dot, so
+// "notes." is the file notes; a folder may hold "%" before two hex digits too.
+test('file names in Chinese, with spaces, %, #, &, apostrophes or a trailing dot replace exactly that file', () => {
+  const cases = [['文本.txt'], ['a b.txt'], ['折扣%41.txt'], ['第#1号.txt'], ['R&D.txt'], ["O'Brien.txt"], ['notes.', 'notes'],
+    ['折扣%41\\文本 #1.txt', '折扣%41/文本 #1.txt']];
+  for (const [typed, stored = typed] of cases) {
+    const s = open(fixture());
+    try {
+      const file = path.join(FOLDER(s), ...stored.split('/'));
+      fs.mkdirSync(path.dirname(file), { recursive: true });
+      fs.writeFileSync(file, 'old text');
+      const result = value(s, compose({ path: 'C:\\导出\\' + typed, mode: 1, marks: 0 }));
+      assert.match(result, /^\d+$/, typed);
+      assert.ok(fs.readFileSync(file, 'utf8').startsWith(BOM + '正文有注(zhù)释\r\n'), typed);
+      assert.deepEqual(fs.readdirSync(path.dirname(file)), [path.basename(file)], typed);
+    } finally {
+      s.close();
+    }
+  }
+});
+
+// A step of the replacement refused (the new file not written whole, the old one not moved aside,
+// the new one not given the name): the old file stays as it was and nothing else is left.
+test('a replacement that fails on the way leaves the old file as it was', () => {
+  const faults = [
+    ['write', () => false, /^!cannot write/],
+    ['rename', (name, rename) => (/kestrix-old/.test(name) ? false : rename()), /^!file is locked/],
+    ['rename', (name, rename, file) => (/kestrix-export/.test(file.fsName) ? false : rename()), /^!cannot replace/],
+  ];
+  for (const [method, fault, reason] of faults) {
+    const s = open(fixture());
+    const proto = s.app.files.File.prototype, real = proto[method];
+    proto[method] = function (name) {
+      return fault(name, () => real.apply(this, arguments), this);
+    };
+    try {
+      fs.mkdirSync(FOLDER(s), { recursive: true });
+      fs.writeFileSync(path.join(FOLDER(s), '文本.txt'), 'old text');
+      assert.match(value(s, compose({ path: 'C:\\导出\\文本.txt' })), reason);
+      assert.deepEqual(fs.readdirSync(FOLDER(s)), ['文本.txt'], String(reason));
+      assert.equal(fs.readFileSync(path.join(FOLDER(s), '文本.txt'), 'utf8'), 'old text', String(reason));
+    } finally {
+      proto[method] = real;
+      s.close();
+    }
   }
 });

@@ -83,3 +83,23 @@ test('one file per page of the range, named after the page; the mark weights map
     none.close();
   }
 });
+
+// PDF names as typesetters give them, in a folder whose name holds "%41": the PDF lands in that very
+// folder under that name, and one file a page under the name and the page's.
+test('PDF names in Chinese, with spaces, %, #, & or apostrophes: one file, or one a page, in that very folder', () => {
+  for (const stem of ['书', 'a b', '折扣%41', '第#1号', 'R&D', "O'Brien"]) {
+    const { s, state } = session();
+    try {
+      const dir = path.join(state, 'c', '出 %41');
+      fs.mkdirSync(dir, { recursive: true });
+      const pdfpath = 'C:\\出 %41\\' + stem + '.pdf';
+      assert.equal(value(s, compose('outline_export', { pdfpath })), '1', stem);
+      assert.equal(value(s, compose('outline_export', { allpages: 0, prange: 'ii-1', single: 1, pdfpath })), '2', stem);
+      assert.deepEqual(fs.readdirSync(dir).sort(), [stem + '.pdf', stem + '_1.pdf', stem + '_ii.pdf'].sort(), stem);
+      assert.deepEqual(exportRecord(path.join(dir, stem + '_ii.pdf')).pages, ['ii']);
+    } finally {
+      s.close();
+      fs.rmSync(state, { recursive: true, force: true });
+    }
+  }
+});

@@ -21,6 +21,7 @@ const doc = (paragraphs, extra = {}) => ({
   pages: 2,
   margins: { top: 50, bottom: 50, left: 60, right: 60 },
   grid: { em: 10, lineHeight: 20 },
+  basicParagraph: { pointSize: 10 },
   characterStyles: [{ name: '强调', pointSize: 12 }],
   stories: [{ frames: [{ pages: [0, 1] }], paragraphs }],
   ...extra,

@@ -1,13 +1,14 @@
 'use strict';
-// The text-tools plug-in's own C++ through the native quellin_tool, so these tests send exactly
-// what its panel sends.
+// The text-tools plug-in's own C++ through the native quellin_tool (and its sub-panels' runs
+// through quellin_compose), so these tests send exactly what its panel sends.
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
 const ROOT = path.join(__dirname, '..', '..');
-const TOOL = path.join(process.env.KX_BUILD || path.join(ROOT, 'build'), 'native', 'tests', 'native', 'quellin_tool');
+const NATIVE = path.join(process.env.KX_BUILD || path.join(ROOT, 'build'), 'native', 'tests', 'native');
+const TOOL = path.join(NATIVE, 'quellin_tool');
 
 function tool(args) {
   if (!fs.existsSync(TOOL)) throw new Error(TOOL + ' is missing: build the native tree first (tools/test.sh does)');
@@ -60,4 +61,8 @@ function transferRuns(bytes) {
   }, 'book.fbd');
 }
 
-module.exports = { tool, withFile, replaceScript, grepList, grepSendScript, transferRuns };
+// The run a sub-panel sends for COMMAND with these settings (see quellin_compose_tool.cpp).
+const quellinCompose = (command, settings = {}) => execFileSync(path.join(NATIVE, 'quellin_compose'),
+  [command].concat(Object.entries(settings).map(([k, v]) => k + '=' + v)), { encoding: 'utf8' });
+
+module.exports = { tool, withFile, replaceScript, grepList, grepSendScript, transferRuns, quellinCompose };

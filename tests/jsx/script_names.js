@@ -68,8 +68,19 @@ function knownNames() {
   return knownCache;
 }
 
+// Parses as ES3, and refuses a trailing comma in an array literal as well: ES3 gives `[1, 2,]` two
+// items, some engines of its time three, and a body must rely on neither. (A trailing comma in
+// an object literal is no ES3 at all; the parse refuses it.)
 function parse(source) {
-  return acorn.parse(preprocess(source).code, { ecmaVersion: 3, sourceType: 'script', locations: true });
+  const tokens = [];
+  const ast = acorn.parse(preprocess(source).code, { ecmaVersion: 3, sourceType: 'script', locations: true, onToken: tokens });
+  for (let i = 1; i < tokens.length; i++) {
+    if (tokens[i - 1].type === acorn.tokTypes.comma && tokens[i].type === acorn.tokTypes.bracketR) {
+      const { line, column } = tokens[i - 1].loc.start;
+      throw new SyntaxError(`Trailing comma in an array literal (${line}:${column})`);
+    }
+  }
+  return ast;
 }
 
 const isNode = (v) => v && typeof v.type === 'string';

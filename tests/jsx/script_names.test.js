@@ -49,6 +49,16 @@ test('every script parses as ES3 and uses only InDesign, ExtendScript, ES3 or it
   assert.equal(describe(problems), '');
 });
 
+test('a trailing comma in an array or object literal is refused, other commas and elisions pass', () => {
+  const refused = ['var a = [1, 2,];', 'var a = [1, , ];', 'var a = [,];', 'f([[1], [2, /* two */ ],]);', 'var o = { a: 1, };',
+    'var o = { a: [1,\n  2,\n] };'];
+  for (const source of refused) assert.throws(() => parse(source), SyntaxError, source);
+  for (const source of ['var a = [1, 2]; var b = [1, , 2]; var c = [, 1]; var d = [];', 'f(1, [2], { a: [3, 4], b: "5,]" });',
+    'var r = /,]/; var s = ",}";']) {
+    assert.doesNotThrow(() => parse(source), source);
+  }
+});
+
 test('the check reports what InDesign lacks and passes what it has', () => {
   const cases = [
     // ES5 built-ins

@@ -7,6 +7,7 @@
 
 #include "autosave_script.h"
 #include "export_script.h"
+#include "script_pieces.h"
 #include "std_file_layer.h"
 
 using namespace kx::morvex;
@@ -57,7 +58,7 @@ TEST(Autosave, StartRunAndTheInstallerLiteral) {
     AutosaveValues v{autosaveMinutes(u"0"), u"D:\\备份\\\"q\"", autosaveLimit(0), autosaveLimit(0)};
     EXPECT_EQ(autosaveRun(u"BODY\n", v),
               u"#targetengine \"autosave\"\nvar time=180000;\nvar pathStr=\"D:\\\\备份\\\\\\\"q\\\"\";\n"
-              u"var fnum=-1;\nvar fday=-1;\nBODY\n");
+              u"var fnum=-1;\nvar fday=-1;\n" + std::u16string(kx::script_pieces::file_paths) + u"BODY\n");
     v.minutes = autosaveMinutes(u"500");
     EXPECT_NE(autosaveRun(u"", v).find(u"var time=7200000;"), std::u16string::npos);
 
@@ -99,14 +100,17 @@ TEST(BatchExport, RefusalsInTheirOrder) {
 }
 
 TEST(BatchExport, Runs) {
+    // The folder and the file are made through the file-path piece, which comes with the body.
+    const std::u16string paths = kx::script_pieces::file_paths;
     EXPECT_EQ(documentExportRun(u"BODY\n", ExportFormat::Pdf, 5, u"E:\\导出\\\"x\"", true),
-              u"BODY\nvar param=5;\nvar afolder=new Folder(\"E:\\\\导出\\\\\\\"x\\\"\");\nmain(true);");
+              paths + u"BODY\nvar param=5;\nvar afolder=kxFolder(\"E:\\\\导出\\\\\\\"x\\\"\");\nmain(true);");
     EXPECT_EQ(documentExportRun(u"BODY\n", ExportFormat::Jpg, 5, u"E:\\out", false),
-              u"BODY\nvar afolder=new Folder(\"E:\\\\out\");\nmain(false);");
+              paths + u"BODY\nvar afolder=kxFolder(\"E:\\\\out\");\nmain(false);");
     EXPECT_EQ(fileExportRun(u"BODY\n", ExportFormat::Pdf, 2, u"D:\\in\\a\nb.indd", u"E:\\out"),
-              u"var param=2;var afile=new File(\"D:\\\\in\\\\a\\nb.indd\");var afolder=new Folder(\"E:\\\\out\");BODY\nkxExportFile();");
+              u"var param=2;var afile=kxFile(\"D:\\\\in\\\\a\\nb.indd\");var afolder=kxFolder(\"E:\\\\out\");" + paths +
+                  u"BODY\nkxExportFile();");
     EXPECT_EQ(fileExportRun(u"BODY", ExportFormat::Txt, 2, u"D:\\a.indd", u"E:\\out"),
-              u"var afile=new File(\"D:\\\\a.indd\");var afolder=new Folder(\"E:\\\\out\");BODYkxExportFile();");
+              u"var afile=kxFile(\"D:\\\\a.indd\");var afolder=kxFolder(\"E:\\\\out\");" + paths + u"BODYkxExportFile();");
     EXPECT_STREQ(exportFormatName(ExportFormat::Html), "html");
     for (const auto& [text, n] : std::initializer_list<std::pair<const char16_t*, int>>{
              {u"", 0}, {u"0", 0}, {u"3", 3}, {u"12", 12}, {u"undefined", 0}, {u"-1", 0}})

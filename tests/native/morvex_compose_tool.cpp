@@ -8,6 +8,7 @@
 //   morvex_compose crop-marks [bleed= length= weight= kind=N]
 //   morvex_compose batch-offset [action=N objects=N pages=N unit=N x= y= locked=0|1]
 //   morvex_compose import-pdf path= [sp=N unit=N facing=0|1 scalex= scaley= h= v= top= bottom= left= right=]
+//   morvex_compose font-pack index=N folder=PATH      (字体打包: −1 all the document's fonts)
 //   morvex_compose footnote type=0..5 [style=N start= separator= prefix= suffix= custom= title=
 //                  tag=N width= xspacing= yspacing= position=N align=N unit=N layout=N]
 //                  (the controls' texts; unset: their start)
@@ -33,6 +34,7 @@
 #include "dimension_script.h"
 #include "text_effects_script.h"
 #include "import_pdf_script.h"
+#include "font_pack_script.h"
 
 using namespace kx::morvex;
 using kx::test::toUtf8;
@@ -126,6 +128,23 @@ int importPdf(int argc, char** argv) {
     std::cout << toUtf8(importPdfScript(run, script));
     return 0;
 }
+// What 字体打包 sends for a font number and the packaging folder.
+int fontPack(int argc, char** argv) {
+    int index = -1;
+    std::u16string folder;
+    const std::string wrong = kx::test::takeArguments(argc, argv, 2, [&](const std::string& key, const std::u16string& value) {
+        if (key == "index") index = std::stoi(toUtf8(value));
+        else if (key == "folder") folder = value;
+        else return false;
+        return true;
+    });
+    if (!wrong.empty()) return usage(wrong);
+    std::u16string script;
+    if (!body("font_pack", script)) return usage("no font_pack body");
+    std::cout << toUtf8(fontPackRun(script, index, folder));
+    return 0;
+}
+
 // What 确定 of 脚注转换 sends for a conversion type and these control values.
 int footnote(int argc, char** argv) {
     NumberingFields numbering{0, u"1", u"\\t", u"", u"", u"@,#,$,%,^,&,*"};
@@ -225,6 +244,7 @@ int main(int argc, char** argv) {
     if (mode == "watermark-add" || mode == "watermark-remove") return watermark(mode, argc, argv);
     if (mode == "crop-marks" || mode == "batch-offset") return layoutTool(mode, argc, argv);
     if (mode == "import-pdf") return importPdf(argc, argv);
+    if (mode == "font-pack") return fontPack(argc, argv);
     if (mode == "footnote") return footnote(argc, argv);
     if (mode == "dimension") return dimension(argc, argv);
     if (mode == "text-effects") return textEffects(argc, argv);

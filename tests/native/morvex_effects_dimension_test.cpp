@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "dimension_script.h"
+#include "script_pieces.h"
 #include "text_effects_script.h"
 
 using namespace kx::morvex;
 using kx::Cmyk;
+
+namespace {
+const std::u16string kLayoutPage = kx::script_pieces::layout_page;  // sent ahead of the body
+}
 
 TEST(Dimension, FontSizeIsClampedAndNonNumbersReadFive) {
     struct Case { std::u16string typed; int size; };
@@ -16,9 +21,9 @@ TEST(Dimension, FontSizeIsClampedAndNonNumbersReadFive) {
 
 TEST(Dimension, ScriptIsTheBodyThenTheValuesThenMain) {
     EXPECT_EQ(dimensionScript({}, u"function main(){}\n"),
-              u"function main(){}\nvar unit=0;\nvar dista=0;\nvar fsize=10;\nvar mtype=2;\nvar uflag=true;\nmain();");
+              kLayoutPage + u"function main(){}\nvar unit=0;\nvar dista=0;\nvar fsize=10;\nvar mtype=2;\nvar uflag=true;\nmain();");
     EXPECT_EQ(dimensionScript({1, 2, u"3", 0, false}, u""),
-              u"var unit=1;\nvar dista=2;\nvar fsize=5;\nvar mtype=0;\nvar uflag=false;\nmain();");
+              kLayoutPage + u"var unit=1;\nvar dista=2;\nvar fsize=5;\nvar mtype=0;\nvar uflag=false;\nmain();");
 }
 
 TEST(TextEffects, FrameEffectsLoadTheirColoursBorderEffectsKeepTheLastOnes) {
@@ -41,6 +46,6 @@ TEST(TextEffects, FrameEffectsLoadTheirColoursBorderEffectsKeepTheLastOnes) {
 TEST(TextEffects, ScriptEvaluatesTheBodyThenSetsTheColoursAndCallsTheEffect) {
     const EffectColours colours{Cmyk{0, 0, 0, 50}, Cmyk{0, 0, 0, 100}, kx::kNoColour};
     EXPECT_EQ(textEffectsScript(colours, 14, u"var cstr=\"\";\n"),
-              u"var cstr=\"\";\neval(cstr);\n\nvar v11=0;\nvar v12=0;\nvar v13=0;\nvar v14=50;\nvar v21=0;\nvar v22=0;\n"
+              kLayoutPage + u"var cstr=\"\";\neval(cstr);\n\nvar v11=0;\nvar v12=0;\nvar v13=0;\nvar v14=50;\nvar v21=0;\nvar v22=0;\n"
               u"var v23=0;\nvar v24=100;\nvar v31=-1;\nvar v32=-1;\nvar v33=-1;\nvar v34=-1;\nteffects(14);\n");
 }

@@ -3,6 +3,7 @@
 #include "font_pack.h"
 #include "font_pack_panel.h"
 #include "font_pack_script.h"
+#include "script_pieces.h"
 
 using namespace kx::morvex;
 
@@ -65,7 +66,8 @@ TEST(FontPack, CheckingTwiceLeavesOneMarkAndCountsEachKind) {
 
 TEST(FontPack, RunTakesTheNumberAndTheFolderAsItIs) {
     EXPECT_EQ(fontPackRun(u"BODY\n", -1, u"D:\\字体\\\"包\""),
-              u"var index=-1;\nvar fpath=\"D:\\\\字体\\\\\\\"包\\\"\";\nBODY\n");
+              u"var index=-1;\nvar fpath=\"D:\\\\字体\\\\\\\"包\\\"\";\n" + std::u16string(kx::script_pieces::file_paths) +
+                  u"BODY\n");
 }
 
 TEST(FontPack, PackStepFollowsFolderModeListAndSelection) {

@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "layout_script.h"
+#include "script_pieces.h"
 
 using namespace kx::morvex;
 
+namespace {
+const std::u16string kLayoutPage = kx::script_pieces::layout_page;  // sent ahead of the body
+}
+
 TEST(MorvexStatistics, PrefixThenBodyThenEvaluation) {
     // Images of the current page in the English interface.
-    EXPECT_EQ(statisticsRun(u"S\n", u"var cstr=\"f()\";\n", 1, 2, 3), u"var p1=1;\nvar p2=2;\nvar mul=3;\nS\nvar cstr=\"f()\";\neval(cstr);");
+    EXPECT_EQ(statisticsRun(u"S\n", u"var cstr=\"f()\";\n", 1, 2, 3),
+              u"var p1=1;\nvar p2=2;\nvar mul=3;\n" + kLayoutPage + u"S\nvar cstr=\"f()\";\neval(cstr);");
 }
 
 TEST(MorvexStatistics, ReportLineBreaksBecomeCrLf) {
@@ -54,7 +60,7 @@ TEST(MorvexColumns, FieldsAreClampedAsThePanelReadsThem) {
 TEST(MorvexColumns, ThreeScriptsSendTheirVariables) {
     ColumnFields f{u"40", u"-2", u"1.5", u"2", 1, 0, true};
     const ColumnSettings s = readColumns(f);
-    EXPECT_EQ(columnsRun(u"S", u"B", s), u"var num=30;\nvar mtype=1;\nvar unit=0;\nvar islink=1;\nvar cw=0.00;\nvar spa=1.50;\nSB");
-    EXPECT_EQ(drawRulesRun(u"S", u"B", s), u"var mtype=1;\nvar moff=2.00;\nvar unit=0;\nvar islink=1;\nSB");
-    EXPECT_EQ(deleteRulesRun(u"S", u"B", s), u"var mtype=1;\nvar islink=1;\nSB");
+    EXPECT_EQ(columnsRun(u"S", u"B", s), u"var num=30;\nvar mtype=1;\nvar unit=0;\nvar islink=1;\nvar cw=0.00;\nvar spa=1.50;\n" + kLayoutPage + u"SB");
+    EXPECT_EQ(drawRulesRun(u"S", u"B", s), u"var mtype=1;\nvar moff=2.00;\nvar unit=0;\nvar islink=1;\n" + kLayoutPage + u"SB");
+    EXPECT_EQ(deleteRulesRun(u"S", u"B", s), u"var mtype=1;\nvar islink=1;\n" + kLayoutPage + u"SB");
 }

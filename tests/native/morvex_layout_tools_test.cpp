@@ -3,8 +3,13 @@
 #include "batch_offset_script.h"
 #include "crop_marks_script.h"
 #include "import_pdf_script.h"
+#include "script_pieces.h"
 
 using namespace kx::morvex;
+
+namespace {
+const std::u16string kLayoutPage = kx::script_pieces::layout_page;  // sent ahead of the body
+}
 
 TEST(CropMarks, ReadsLeadingDigitsWithFallbacks) {
     struct Case { std::u16string typed; int bleed, length; double weight; };
@@ -27,8 +32,8 @@ TEST(CropMarks, ReadsLeadingDigitsWithFallbacks) {
 }
 
 TEST(CropMarks, ScriptCarriesTheReadValuesAheadOfTheBody) {
-    EXPECT_EQ(cropMarksScript({}, u"body"), u"var bleed=3;\nvar len=6;\nvar thick=0.20;\nvar ctype=0;\nbody");
-    EXPECT_EQ(cropMarksScript({u"12mm", u"mm", u"0.3pt", 2}, u""), u"var bleed=12;\nvar len=6;\nvar thick=0.30;\nvar ctype=2;\n");
+    EXPECT_EQ(cropMarksScript({}, u"body"), u"var bleed=3;\nvar len=6;\nvar thick=0.20;\nvar ctype=0;\n" + kLayoutPage + u"body");
+    EXPECT_EQ(cropMarksScript({u"12mm", u"mm", u"0.3pt", 2}, u""), u"var bleed=12;\nvar len=6;\nvar thick=0.30;\nvar ctype=2;\n" + kLayoutPage);
 }
 
 TEST(BatchOffset, ListsAndLabelsFollowTheAdjustmentType) {
@@ -56,7 +61,7 @@ TEST(BatchOffset, OffsetsAreSentAsTypedNumbersAndAnythingElseAsZero) {
     }
     OffsetForm form{1, 0, 2, 1, u"-2", u"4.5", true};
     EXPECT_EQ(batchOffsetScript(form, u"body"),
-              u"var islock=1;\nvar act=1;\nvar objtype=0;\nvar ptype=2;\nvar punit=1;\nvar px=-2.00;\nvar py=4.50;\nbody");
+              u"var islock=1;\nvar act=1;\nvar objtype=0;\nvar ptype=2;\nvar punit=1;\nvar px=-2.00;\nvar py=4.50;\n" + kLayoutPage + u"body");
 }
 
 TEST(ImportPdf, FieldsAreClampedToTheirRangesAndShownWithOneDecimal) {
@@ -82,7 +87,8 @@ TEST(ImportPdf, ScriptCarriesTheValuesFacingPagesAndTheQuotedPath) {
     run.path = u"D:\\书\\a\u2028b.pdf";
     EXPECT_EQ(importPdfScript(run, u"body"),
               u"var sp=-1;\nvar unit=1;\nvar nzx=300.0;\nvar nzy=100.0;\nvar nh=0.0;\nvar nv=0.0;\nvar nmt=0.0;\nvar nmb=10.0;\n"
-              u"var nml=10.0;\nvar nmr=10.0;\nvar nflag=true;\nvar fpath=\"D:\\\\书\\\\a\\u2028b.pdf\";\nbody");
+              u"var nml=10.0;\nvar nmr=10.0;\nvar nflag=true;\nvar fpath=\"D:\\\\书\\\\a\\u2028b.pdf\";\n" +
+                  std::u16string(kx::script_pieces::file_paths) + u"body");
     run.facing = false;
     run.startPage = 2;
     EXPECT_NE(importPdfScript(run, u"").find(u"var nflag=false;\n"), std::u16string::npos);

@@ -216,6 +216,36 @@ TEST(MorvexFiles, RenamesThatChainOrSwapAllHappen) {
     EXPECT_EQ(t.read("keep") + t.read("taken"), "keepother");  // refused: back under its old name
 }
 
+// Windows drops the dots and spaces a name ends in: "README." is the file README. So a new name
+// that is the old one but for such an ending renames nothing, one of dots and spaces alone names no
+// file, and two new names only such an ending tells apart would be one file: a rename
+// onto it is refused, a copy onto it is numbered.
+TEST(MorvexFiles, NamesEndingInDotsOrSpacesAreTheNamesWindowsKeeps) {
+    TempFolder t;
+    for (const char* n : {"README", "a.txt", "b.txt", "c.txt"}) t.write(std::string("src/") + n, n);
+    t.write("out/keep", "");
+    kx::test::StdFileLayer layer;
+    FileTools tools;
+    tools.source = t.path("src");
+    tools.reload(layer);
+    const std::map<std::u16string, std::u16string> to = {
+        {u"README", u"README."}, {u"a.txt", u"Notes. "}, {u"b.txt", u"Notes"}, {u"c.txt", u". ."}};
+    for (FileInfo& f : tools.files) f.newName = to.at(f.name);
+    tools.sort(SortKey::Name);
+    EXPECT_FALSE(tools.edit(3, u" . "));
+
+    tools.target = t.path("out");
+    auto ops = plan(layer, Work::Copy, tools.source, tools.target, tools.files, tools.folders);
+    EXPECT_EQ(execute(layer, Work::Copy, ops), 3);
+    EXPECT_EQ(t.names("out"), (std::vector<std::string>{"Notes", "Notes_1", "README", "keep"}));
+    EXPECT_EQ(t.read("out/Notes") + t.read("out/Notes_1"), "a.txtb.txt");
+
+    ops = plan(layer, Work::Rename, tools.source, u"", tools.files, tools.folders);
+    EXPECT_EQ(execute(layer, Work::Rename, ops), 1);
+    EXPECT_EQ(t.names("src"), (std::vector<std::string>{"Notes", "README", "b.txt", "c.txt"}));
+    EXPECT_EQ(t.read("src/Notes") + t.read("src/b.txt"), "a.txtb.txt");
+}
+
 TEST(MorvexFiles, FoldersCountOnlyWhenCreated) {
     TempFolder t;
     t.write("20240131", "a file in the way");

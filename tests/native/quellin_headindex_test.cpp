@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "headindex_script.h"
+#include "script_pieces.h"
 
 using namespace kx::quellin;
 
@@ -35,7 +36,7 @@ TEST(HeadIndexScripts, PrefixesInTheirOrderWithTheUnitAndTheEscapedName) {
     EXPECT_EQ(headIndexScript(s, u"Kestrix_\"页眉\"", u"R;", u"K;", u"B;"),
               u"var layout=2;\nvar ktype=0;\nvar kn=3;\nvar frompage=4;\nvar topage=4;\nvar outside=1.3;\nvar inside=2.0;\n"
               u"var vm=3.5;\nvar unit=1;\nvar sname=\"Kestrix_\\\"页眉\\\"\";\nR;K;B;");
-    EXPECT_EQ(headIndexTestScript(2, 7, u"K;", u"T;"), u"var ktype=1;\nvar kn=7;\nK;T;");
+    EXPECT_EQ(headIndexTestScript(2, 7, u"K;", u"T;"), u"var ktype=1;\nvar kn=7;\n" + std::u16string(kx::script_pieces::layout_page) + u"K;T;");
     EXPECT_EQ(headIndexRestoreScript(readHeadRange(true, u""), u"R;"), u"var frompage=-1;\nvar topage=0;\nR;");
 }
 

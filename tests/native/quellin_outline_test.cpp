@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "outline_script.h"
+#include "script_pieces.h"
 
 using namespace kx::quellin;
 
@@ -19,7 +20,7 @@ TEST(OutlineExport, SettingsThenTheBodyEveryTextInItsLiteral) {
     EXPECT_EQ(outlineExportScript(e, u"<body>"),
               u"var preset=\"[印刷质量] \\\"高\\\"\";\nvar cmode=2;\nvar mweight=4;\nvar allpages=0;\n"
               u"var prange=\"1-3,\\\"5\\\"\\\\\";\nvar single=1;\nvar cmarks=0;\nvar dbleed=1;\n"
-              u"var pdfpath=\"C:\\\\书\\\\out.pdf\";\n<body>");
+              u"var pdfpath=\"C:\\\\书\\\\out.pdf\";\n" + std::u16string(kx::script_pieces::file_paths) + u"<body>");
     EXPECT_EQ(outlineExportScript(OutlineExport{}, u"").rfind(u"var preset=\"\";\nvar cmode=0;\nvar mweight=0;\nvar allpages=1;\n"
                                                              u"var prange=\"\";\nvar single=0;\nvar cmarks=1;\nvar dbleed=0;\n", 0), 0u);
 }

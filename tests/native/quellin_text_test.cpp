@@ -11,6 +11,7 @@
 #include "quellin_script.h"
 #include "replace_list.h"
 #include "rgb.h"
+#include "script_pieces.h"
 #include "text_decode.h"
 
 using namespace kx::quellin;
@@ -141,7 +142,7 @@ TEST(BookText, TransferRuns) {
     for (int i = 0; i < 100; ++i) first += push;
     EXPECT_EQ(runs[1].script, first);
     EXPECT_EQ(runs[2].script, u"#targetengine \"KestrixBook\"\nsd.push(\"x\");\n");
-    EXPECT_EQ(runs[3].script, u"#targetengine \"KestrixBook\"\nBODY");
+    EXPECT_EQ(runs[3].script, u"#targetengine \"KestrixBook\"\n" + std::u16string(kx::script_pieces::layout_page) + u"BODY");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(runs[i].undoName, u"");
     EXPECT_EQ(runs[3].undoName, u"导入书版");
 }

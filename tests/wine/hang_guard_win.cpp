@@ -1,5 +1,6 @@
 // A window test that waits for a dialog that never comes blocks its process in a modal loop
-// until CTest's timeout, which then names no test. This guard names the test and ends the
+// until CTest's timeout, which then names no test. This guard names the test and the windows
+// the process shows (the dialog it waits in, or none when a call never returned) and ends the
 // process after a few minutes, so the run fails quickly and says where.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -13,6 +14,30 @@ namespace {
 
 constexpr DWORD kLimitMs = 5 * 60 * 1000;  // the slowest test takes well under a minute
 
+std::string utf8(const wchar_t* text) {
+    char buf[512] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, buf, sizeof buf - 1, nullptr, nullptr);
+    return buf;
+}
+
+// Every visible top-level window of this process: class, caption, and the text of its
+// first static (a message box's question), on stderr. Nothing here waits on the test's thread,
+// which may be the one that hangs.
+BOOL CALLBACK listWindow(HWND w, LPARAM) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid != GetCurrentProcessId() || !IsWindowVisible(w)) return TRUE;
+    wchar_t cls[128] = {}, caption[256] = {}, text[256] = {};
+    GetClassNameW(w, cls, 128);
+    InternalGetWindowText(w, caption, 256);
+    if (HWND question = GetDlgItem(w, 0xFFFF)) {
+        DWORD_PTR ignored;
+        SendMessageTimeoutW(question, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &ignored);
+    }
+    std::fprintf(stderr, "  window %s \"%s\" %s\n", utf8(cls).c_str(), utf8(caption).c_str(), utf8(text).c_str());
+    return TRUE;
+}
+
 class HangGuard : public ::testing::EmptyTestEventListener {
 public:
     HangGuard() {
@@ -23,6 +48,7 @@ public:
                 if (began && GetTickCount() - began > kLimitMs) {
                     std::fprintf(stderr, "\n%s has run for %lu s without ending: the run is stopped.\n",
                                  name_.c_str(), kLimitMs / 1000);
+                    EnumWindows(listWindow, 0);
                     std::fflush(stderr);
                     std::fflush(stdout);
                     TerminateProcess(GetCurrentProcess(), 3);

@@ -109,6 +109,7 @@ inline void CALLBACK pollForWindow(HWND, UINT, UINT_PTR timer, DWORD) {
     if (!w || !IsWindowVisible(w)) {
         if (--it->second.triesLeft <= 0) {
             KillTimer(nullptr, timer);
+            ADD_FAILURE() << "no window \"" << it->second.caption << "\" came within 30 s";
             pendingSteps.erase(it);
         }
         return;

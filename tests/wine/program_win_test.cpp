@@ -52,3 +52,23 @@ TEST(Program, KeepsWhatTheFileHeldAndDropsWhatItCannotUse) {
 
     EXPECT_EQ(test::mainValues(ini), (std::vector<std::wstring>{L"4", L"3", L"0", L"0", L"1", L"4|11|1|"}));
 }
+
+// Windows loads the common controls the manifest names: a 64-bit program asking for the x86 ones
+// does not start (0xc000007b), so each flavour's manifest names its own architecture.
+TEST(Program, ManifestNamesTheProgramsOwnArchitecture) {
+    HMODULE exe = LoadLibraryExW(KX_DIST_WIN L"\\Kestrix.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(exe);
+    HRSRC res = FindResourceW(exe, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+    ASSERT_TRUE(res);
+    std::string manifest(static_cast<const char*>(LockResource(LoadResource(exe, res))),
+                         SizeofResource(exe, res));
+    FreeLibrary(exe);
+    const std::string own = sizeof(void*) == 8 ? "amd64" : "x86";
+    std::vector<std::string> named;
+    const std::string key = "processorArchitecture=\"";
+    for (size_t at = manifest.find(key); at != std::string::npos; at = manifest.find(key, at + 1)) {
+        size_t from = at + key.size();
+        named.push_back(manifest.substr(from, manifest.find('"', from) - from));
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{own, own}));  // the program, the common controls
+}

@@ -34,11 +34,12 @@ function selectedLines() {
 }
 
 // Entries merge into page lists as the search's hits do; the heading and empty lines have no
-// page and are passed over.
+// page and are passed over. An entry may hold a forced line break (U+2028, U+2029), which "."
+// does not match: here and below any character is [\s\S].
 function contentsToIndex(lines) {
     emptyIndex();
     for (var i = 0; i < lines.length; i++) {
-        var line = /^(.+)[\t\u0008]([^\t\u0008,]+)$/.exec(lines[i]);
+        var line = /^([\s\S]+)[\t\u0008]([^\t\u0008,]+)$/.exec(lines[i]);
         if (line != null) addMark(line[1], line[2]);
     }
     if (indTexts.length == 0) return false;
@@ -51,7 +52,7 @@ function contentsToIndex(lines) {
 function indexToContents(lines) {
     var found = [], seen = {};
     for (var i = 0; i < lines.length; i++) {
-        var line = /^(.+)\t(\d[^\t]*)$/.exec(lines[i]);
+        var line = /^([\s\S]+)\t(\d[^\t]*)$/.exec(lines[i]);
         if (line == null) continue;
         var marks = line[2].split(",");
         for (var k = 0; k < marks.length; k++) {

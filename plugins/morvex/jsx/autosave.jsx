@@ -9,7 +9,7 @@ var kxAutosave = (function (previous) {
     var TASK = "kestrix autosave", DAY = 86400000;
     // What each document looked like at its last copy (its undo history), by document.
     var copied = previous ? previous.copied : {};
-    var folder = new Folder(pathStr), keepFiles = fnum, keepDays = fday;
+    var folder = kxFolder(pathStr), keepFiles = fnum, keepDays = fday;
 
     function two(n) {
         return (n < 10 ? "0" : "") + n;
@@ -41,7 +41,7 @@ var kxAutosave = (function (previous) {
         var form = new RegExp("^" + quoted(stem) + "_autosave_(\\d{4})(\\d\\d)(\\d\\d)-(\\d\\d)(\\d\\d)(\\d\\d)(?:-(\\d+))?\\.indd$", "i");
         var out = [], files = folder.getFiles();
         for (var i = 0; files && i < files.length; i++) {
-            var m = form.exec(decodeURI(files[i].name));
+            var m = form.exec(File.decode(files[i].name));
             if (!m || !(files[i] instanceof File)) continue;
             var t = new Date(+m[1], m[2] - 1, +m[3], +m[4], +m[5], +m[6]).getTime();
             out.push([files[i], t, m[7] ? +m[7] : 1]);

@@ -11,7 +11,7 @@
 // items changed.
 function offsetPages(doc) {
     var all = doc.pages, pages = [], i;
-    if (ptype == 1) return [app.activeWindow.activePage];
+    if (ptype == 1) return [kxLayoutPage(doc)];
     for (i = 0; i < all.length; i++) {
         if (ptype == 0 || (ptype == 2 && i % 2 == 0) || (ptype == 3 && i % 2 == 1)) pages.push(all[i]);
     }

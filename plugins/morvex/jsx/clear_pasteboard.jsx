@@ -2,9 +2,11 @@
 // spread of the front document. Locked items stay. Returns how many items were removed.
 function clearPasteboard() {
     if (app.documents.length == 0) return 0;
-    var spreads = app.activeDocument.spreads, removed = 0, s, i, items;
+    var spreads = app.activeDocument.spreads, removed = 0, s, i, held, items;
     for (s = 0; s < spreads.length; s++) {
-        items = spreads[s].pageItems.everyItem().getElements();
+        held = spreads[s].pageItems;
+        if (held.length == 0) continue;
+        items = held.everyItem().getElements();
         for (i = 0; i < items.length; i++) {
             if (items[i].parentPage != null || items[i].locked) continue;
             items[i].remove();

@@ -1,7 +1,8 @@
 // What the three column bodies share (sent ahead of each): the frames in scope and the rules
 // drawn for them. Set before: mtype (0 the selection: selected frames and the frames of selected
-// text; 1 the active page's frames; 2 every frame on the document's pages) and islink (1 leaves
-// out frames whose story has no other frame). Locked frames are left alone.
+// text; 1 the frames on the page the layout window shows, kxLayoutPage; 2 every frame on the
+// document's pages) and islink (1 leaves out frames whose story has no other frame). Locked
+// frames are left alone.
 var colRuleLabel = "kestrixColumnRule";
 
 function colIsText(name) {
@@ -20,7 +21,7 @@ function colCandidates(doc) {
         }
         return out;
     }
-    var pages = mtype == 1 ? [app.activeWindow.activePage] : doc.pages;
+    var pages = mtype == 1 ? [kxLayoutPage(doc)] : doc.pages;
     for (i = 0; i < pages.length; i++) {
         items = pages[i].textFrames;
         for (k = 0; k < items.length; k++) out.push(items[k]);

@@ -55,7 +55,7 @@ function drawCropMarks() {
         }
         if (box == null) return 0;
         var pen = {
-            page: first.parentPage != null ? first.parentPage : app.activeWindow.activePage,
+            page: first.parentPage != null ? first.parentPage : kxLayoutPage(doc),
             layer: first.itemLayer,
             colour: registrationColour(doc),
             count: 0

@@ -56,7 +56,7 @@ function dimensionItem(doc, item, black) {
     if (layer.locked) return false;
     var b = item.geometricBounds, t = b[0], l = b[1], bt = b[2], r = b[3];
     var pen = {
-        page: item.parentPage != null ? item.parentPage : app.activeWindow.activePage,
+        page: item.parentPage != null ? item.parentPage : kxLayoutPage(doc),
         layer: layer, black: black, parts: []
     };
     var gap = dimensionMm, ext = [3, 6, 10][dista] * dimensionMm, high = 2 * fsize, text, width, mid;

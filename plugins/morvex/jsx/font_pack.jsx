@@ -5,7 +5,7 @@
 
 function kxPackFonts() {
     if (app.documents.length === 0) return "0";
-    var folder = new Folder(fpath);
+    var folder = kxFolder(fpath);
     if (!folder.exists) return "0";
     var fonts = app.activeDocument.fonts.everyItem().getElements();
     if (index >= fonts.length) return "0";
@@ -17,10 +17,11 @@ function kxPackFonts() {
         var path = chosen[i].location;
         if (!path || copiedFiles["k" + path.toLowerCase()] === true) continue;
         copiedFiles["k" + path.toLowerCase()] = true;
-        var source = new File(path);
+        var source = kxFile(path);
         if (!source.exists) continue;
-        var name = kxFreeName(path.replace(/^.*[\\\/]/, ""), takenNames);
-        if (source.copy(new File(fpath.replace(/[\\\/]+$/, "") + "\\" + name))) copied++;
+        // [\s\S], not ".": a folder name may hold a line or paragraph separator.
+        var name = kxFreeName(path.replace(/^[\s\S]*[\\\/]/, ""), takenNames);
+        if (source.copy(kxFileIn(folder, name))) copied++;
     }
     return String(copied);
 }

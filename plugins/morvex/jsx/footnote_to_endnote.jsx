@@ -86,9 +86,17 @@ function fnAppend(story, text, styledFrom, style) {
     }
 }
 
-function fnStoryToEndnotes(story, separator, styles) {
-    var notes = fnElements(story.footnotes), lengths = [], number, body, reference, at, k;
+// The character styles fnEndnoteStyles, made when the first list needs them.
+function fnEndnoteCharacterStyles(doc) {
+    var styles = [], i;
+    for (i = 0; i < fnEndnoteStyles.length; i++) styles.push(fnCharacterStyle(doc, fnEndnoteStyles[i]));
+    return styles;
+}
+
+function fnStoryToEndnotes(doc, story, separator) {
+    var notes = fnElements(story.footnotes), lengths = [], number, body, reference, at, k, styles;
     if (notes.length == 0 || story.extractLabel(fnEndnoteLabel) != "") return 0;
+    styles = fnEndnoteCharacterStyles(doc);
     fnAppend(story, "\r" + namestr, 1, styles[2]);
     for (k = 0; k < notes.length; k++) {
         number = nprefix + fnNumberText(nstart + k) + nsuffix;
@@ -107,9 +115,8 @@ function fnStoryToEndnotes(story, separator, styles) {
 }
 
 function fnFootnotesToEndnotes(doc) {
-    var stories = fnScopeStories(doc), separator = fnSeparator(doc), styles = [], made = 0, i;
-    for (i = 0; i < fnEndnoteStyles.length; i++) styles.push(fnCharacterStyle(doc, fnEndnoteStyles[i]));
-    for (i = 0; i < stories.length; i++) made += fnStoryToEndnotes(stories[i], separator, styles);
+    var stories = fnScopeStories(doc), separator = fnSeparator(doc), made = 0, i;
+    for (i = 0; i < stories.length; i++) made += fnStoryToEndnotes(doc, stories[i], separator);
     return made;
 }
 

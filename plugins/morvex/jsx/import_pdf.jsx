@@ -40,7 +40,7 @@ function newPdfDocument(scale) {
 }
 
 function importPdf() {
-    var file = new File(fpath);
+    var file = kxFile(fpath);
     if (!file.exists || (sp >= 0 && app.documents.length == 0)) return 0;
     var scale = unit == 1 ? 72 / 25.4 : 1, count = 0, n, placed, size;
     var units = app.scriptPreferences.measurementUnit, prefs = app.pdfPlacePreferences;

@@ -156,7 +156,7 @@ function kxCustomLines() {
 
 function kxReadData(path) {
     if (path === "") return null;
-    var file = new File(path);
+    var file = kxFile(path);
     if (!file.exists) return null;
     file.encoding = "BINARY";
     if (!file.open("r")) return null;
@@ -166,7 +166,7 @@ function kxReadData(path) {
     if (fromMark) return content;
     var decoded = kxUtf8(content);
     if (decoded !== null) return decoded;
-    var system = new File(path);
+    var system = kxFile(path);
     if (!system.open("r")) return null;
     content = system.read();
     system.close();

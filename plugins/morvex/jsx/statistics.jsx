@@ -13,8 +13,9 @@
 //   words: longest runs of letters and decimal digits that are not Ideographic, one ' ’ - or .
 //     between two of them joining them;
 //   paragraphs: those holding a character.
-// Anchored objects are the anchor characters (U+FFFC) of the scope's text. Sent after the footnote
-// conversions' shared piece (footnote_common: the separator, a note's lead). The body ends by setting
+// Anchored objects are the anchor characters (U+FFFC) of the scope's text. Sent after the frame's
+// layout_page piece (the page) and the footnote conversions' shared piece (footnote_common: the
+// separator, a note's lead). The body ends by setting
 // cstr, the statement the plug-in evaluates; nothing is changed, and without a document the
 // report is empty.
 
@@ -135,7 +136,7 @@ function statScope(doc, scope) {
             if (p1 == 1) found.graphics = found.graphics.concat(statMembers(items[i], "allGraphics"));
         }
     } else {
-        page = app.activeWindow.activePage;
+        page = kxLayoutPage(doc);
         statAddFrames(page.allPageItems, found);
         if (p1 == 1) found.graphics = page.allGraphics;
     }

@@ -100,59 +100,61 @@ function effectBands(pen, colours, weight) {
 }
 
 function effectApply(pen, frame, index) {
-    var doc = pen.doc, b = pen.bounds, c1 = pen.c1, c2 = pen.c2, c3 = pen.c3, none = pen.none, mm = effectMm, i, w;
+    var doc = pen.doc, b = pen.bounds, none = pen.none, mm = effectMm, i, w;
+    // Colour k of the panel, made when the effect uses it.
+    var c = function (k) { return effectColour(doc, pen.colours[k - 1]); };
     var none_ = CornerOptions.NONE, round = CornerOptions.ROUNDED_CORNER;
     var palette = index == 3 || index == 11 || index == 12 || index == 14 ? effectPalette(doc) : [];
     switch (index) {
     case 0:  // 蓝云: light fill, rounded blue border, clouds above
-        effectFrameLook(frame, c3, -1, c1, 2, round, 3 * mm);
-        effectTopRow(pen, 3, 5, c2, none);
+        effectFrameLook(frame, c(3), -1, c(1), 2, round, 3 * mm);
+        effectTopRow(pen, 3, 5, c(2), none);
         break;
     case 1:  // 水晶: pale fill, bevelled edge, a shadow
-        effectFrameLook(frame, c1, 20, c2, 0.5, CornerOptions.BEVEL_CORNER, 2 * mm);
-        effectShadow(pen, 1.5 * mm, c1);
+        effectFrameLook(frame, c(1), 20, c(2), 0.5, CornerOptions.BEVEL_CORNER, 2 * mm);
+        effectShadow(pen, 1.5 * mm, c(1));
         break;
     case 2:  // 浮雕: tinted fill, heavy border, a deep shadow
-        effectFrameLook(frame, c1, 25, c2, 1.5, none_, 0);
-        effectShadow(pen, 2 * mm, c2);
+        effectFrameLook(frame, c(1), 25, c(2), 1.5, none_, 0);
+        effectShadow(pen, 2 * mm, c(2));
         break;
     case 3:  // 七彩: a band of seven colours under the frame
-        effectFrameLook(frame, c1, 10, c1, 1, none_, 0);
+        effectFrameLook(frame, c(1), 10, c(1), 1, none_, 0);
         w = (b[3] - b[1]) / palette.length;
         for (i = 0; i < palette.length; i++) {
             effectOrnament(pen, "rectangles", [b[2] + mm, b[1] + i * w, b[2] + 2.5 * mm, b[1] + (i + 1) * w], palette[i], none, 0);
         }
         break;
     case 4:  // 渐变: strips fading from the colour under the frame
-        effectFrameLook(frame, c1, 15, c1, 0.5, none_, 0);
+        effectFrameLook(frame, c(1), 15, c(1), 0.5, none_, 0);
         for (i = 0; i < 5; i++) {
-            effectOrnament(pen, "rectangles", [b[2] + (0.5 + i) * mm, b[1], b[2] + (1.5 + i) * mm, b[3]], c1, none, 0).fillTint = 100 - 20 * i;
+            effectOrnament(pen, "rectangles", [b[2] + (0.5 + i) * mm, b[1], b[2] + (1.5 + i) * mm, b[3]], c(1), none, 0).fillTint = 100 - 20 * i;
         }
         break;
     case 5:  // 标题: a bar before the frame and a rule under it
         effectFrameLook(frame, none, -1, none, 0, none_, 0);
-        effectOrnament(pen, "rectangles", [b[0], b[1] - 3 * mm, b[2], b[1] - mm], c1, none, 0);
-        effectOrnament(pen, "rectangles", [b[2] + 0.5 * mm, b[1] - 3 * mm, b[2] + 1.25 * mm, b[3]], c1, none, 0);
+        effectOrnament(pen, "rectangles", [b[0], b[1] - 3 * mm, b[2], b[1] - mm], c(1), none, 0);
+        effectOrnament(pen, "rectangles", [b[2] + 0.5 * mm, b[1] - 3 * mm, b[2] + 1.25 * mm, b[3]], c(1), none, 0);
         break;
     case 6:  // 立体: a solid side and bottom
-        effectFrameLook(frame, c1, 20, c1, 1, none_, 0);
-        effectShadow(pen, 3 * mm, c1);
+        effectFrameLook(frame, c(1), 20, c(1), 1, none_, 0);
+        effectShadow(pen, 3 * mm, c(1));
         break;
     case 7:  // 太空: dark fill, rounded border, stars above
-        effectFrameLook(frame, c2, -1, c1, 2, round, 2 * mm);
-        effectTopRow(pen, 7, 1.5, c3, none);
+        effectFrameLook(frame, c(2), -1, c(1), 2, round, 2 * mm);
+        effectTopRow(pen, 7, 1.5, c(3), none);
         break;
     case 8:  // 青竹: a bamboo stalk with joints before the frame
-        effectFrameLook(frame, c1, 20, c2, 1.5, none_, 0);
-        effectOrnament(pen, "rectangles", [b[0], b[1] - 3.5 * mm, b[2], b[1] - mm], c2, none, 0);
+        effectFrameLook(frame, c(1), 20, c(2), 1.5, none_, 0);
+        effectOrnament(pen, "rectangles", [b[0], b[1] - 3.5 * mm, b[2], b[1] - mm], c(2), none, 0);
         for (i = 1; i <= 3; i++) {
             var y = b[0] + (b[2] - b[0]) * i / 4;
-            effectOrnament(pen, "rectangles", [y - 0.4 * mm, b[1] - 4 * mm, y + 0.4 * mm, b[1] - 0.5 * mm], c3, none, 0);
+            effectOrnament(pen, "rectangles", [y - 0.4 * mm, b[1] - 4 * mm, y + 0.4 * mm, b[1] - 0.5 * mm], c(3), none, 0);
         }
         break;
     case 9:  // 白雪: paper fill, rounded border, snowflakes above
-        effectFrameLook(frame, doc.swatches.itemByName("Paper"), -1, c1, 1, round, 4 * mm);
-        effectTopRow(pen, 7, 2, doc.swatches.itemByName("Paper"), c1);
+        effectFrameLook(frame, doc.swatches.itemByName("Paper"), -1, c(1), 1, round, 4 * mm);
+        effectTopRow(pen, 7, 2, doc.swatches.itemByName("Paper"), c(1));
         break;
     case 10:  // 脚印
         effectRing(pen, 2, 5, [effectColour(doc, [0, 0, 0, 60])], none);
@@ -185,28 +187,29 @@ function effectApply(pen, frame, index) {
 
 function applyTextEffects(index) {
     if (app.documents.length == 0 || index < 0 || index > 15) return "0";
-    var doc = app.activeDocument, frames = effectSelectedFrames(), count = 0, frame, i;
+    var doc = app.activeDocument, frames = [], frame, i, selected = effectSelectedFrames();
+    for (i = 0; i < selected.length; i++) {
+        if (effectChangeable(selected[i])) frames.push(selected[i]);
+    }
+    if (frames.length == 0) return "0";
     var units = app.scriptPreferences.measurementUnit;
     app.scriptPreferences.measurementUnit = MeasurementUnits.POINTS;
     try {
         var pen = {
             doc: doc, none: doc.swatches.itemByName("None"),
-            c1: effectColour(doc, [v11, v12, v13, v14]), c2: effectColour(doc, [v21, v22, v23, v24]),
-            c3: effectColour(doc, [v31, v32, v33, v34])
+            colours: [[v11, v12, v13, v14], [v21, v22, v23, v24], [v31, v32, v33, v34]]
         };
         for (i = 0; i < frames.length; i++) {
             frame = frames[i];
-            if (!effectChangeable(frame)) continue;
             effectRestoreState(doc, frame);
             effectKeepState(frame);
-            pen.page = frame.parentPage != null ? frame.parentPage : app.activeWindow.activePage;
+            pen.page = frame.parentPage != null ? frame.parentPage : kxLayoutPage(doc);
             pen.layer = frame.itemLayer;
             pen.bounds = frame.geometricBounds;
             pen.id = String(frame.id);
             effectApply(pen, frame, index);
-            count++;
         }
-        return String(count);
+        return String(frames.length);
     } finally {
         app.scriptPreferences.measurementUnit = units;
     }

@@ -10,8 +10,8 @@
 //   pstr   the file (full path)
 // The file is UTF-8 with a byte-order mark and CR LF line ends: a paragraph a line, a table a
 // line per row with its cells tab-separated, footnote texts after the paragraph that refers to
-// them. It is written to a temporary file beside the target, which then takes the target's
-// place, so an old file is replaced whole or not at all and nothing else is left behind.
+// them. It is written to a file of its own beside the target, which then takes the target's place,
+// so an old file is replaced whole or not at all and nothing else is left behind.
 // Returns the number of characters written, or "!" and the reason nothing was written.
 function exportText() {
     var TABLE = "\u0016", NOTE = "\u0004", OBJECT = "\uFFFC";
@@ -197,30 +197,42 @@ function exportText() {
         return any;
     }
 
-    // Writes `text` in place of `target` through a temporary file beside it.
+    // Writes `text` in place of `target`. The new file is written whole beside it first; only then
+    // does the old file step aside (under a name of its own), the new one take the target's name and
+    // the old one go. A step that fails puts back what was done: the old file stays as it was and
+    // nothing else is left behind. File.rename takes the name as it is, so it gets the plain name.
     function write(target, text) {
-        var folder = target.parent;
+        var folder = target.parent, name = File.decode(target.name);
         if (!folder || !folder.exists) return "!folder not found: " + (folder ? folder.fsName : pstr);
         if (target.exists && target.readonly) return "!file is read-only: " + target.fsName;
-        var temp = new File(folder.fsName + "/" + target.name + ".kestrix-export");
+        var temp = besides(folder, name + ".kestrix-export");
         temp.encoding = "UTF-8";
         temp.lineFeed = "Unix";  // the text carries its own CR LF
         if (!temp.open("w")) return "!cannot write in " + folder.fsName;
         var written = temp.write("\uFEFF" + text);
-        temp.close();
-        if (!written) {
+        if (!temp.close() || !written) {
             temp.remove();
             return "!cannot write in " + folder.fsName;
         }
-        if (target.exists && !target.remove()) {
+        var old = target.exists ? besides(folder, name + ".kestrix-old") : null;
+        if (old && !kxFile(target.fsName).rename(File.decode(old.name))) {
             temp.remove();
             return "!file is locked: " + target.fsName;
         }
-        if (!temp.rename(target.name)) {
+        if (!temp.rename(name)) {
             temp.remove();
+            if (old && !old.rename(name)) return "!cannot replace " + target.fsName + "; the old file is " + old.fsName;
             return "!cannot replace " + target.fsName;
         }
+        if (old) old.remove();
         return String(text.length);
+    }
+
+    // A file in `folder` that is not there yet: `name`, else name-2, name-3 …
+    function besides(folder, name) {
+        var file = kxFileIn(folder, name);
+        for (var n = 2; file.exists; n++) file = kxFileIn(folder, name + "-" + n);
+        return file;
     }
 
     if (app.documents.length < 1) return "!no document";
@@ -232,7 +244,7 @@ function exportText() {
     } else {
         pageOrder(doc, lines);
     }
-    return write(new File(pstr), lines.length ? lines.join("\r\n") + "\r\n" : "");
+    return write(kxFile(pstr), lines.length ? lines.join("\r\n") + "\r\n" : "");
 }
 
 exportText();

@@ -24,12 +24,13 @@ function kxHeadIndex() {
         var count = pageList.length;
         var first = frompage < 0 ? 0 : frompage;
         var last = frompage < 0 ? count - 1 : Math.min(topage, count - 1);
-        var style = kxHeadStyle(doc);
+        var style = null;  // made for the first head
         var scale = unit == 1 ? 1 : 72 / 25.4;
         var made = 0;
         for (var i = first; i <= last; i++) {
             var words = kxHeadWords(pages, i);
             if (!words) continue;
+            if (style === null) style = kxHeadStyle(doc);
             kxPlaceHead(pageList[i], words, style, scale);
             made++;
         }

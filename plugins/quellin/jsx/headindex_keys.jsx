@@ -53,6 +53,7 @@ function kxStoryKeywords(doc, style, byParagraph, pages) {
 
 // The anchored frames of every story, in anchor order.
 function kxAnchoredKeywords(doc, style, byParagraph, pages) {
+    if (doc.stories.length === 0) return;
     var stories = doc.stories.everyItem().getElements();
     for (var s = 0; s < stories.length; s++) {
         var anchored = stories[s].textFrames;

@@ -8,8 +8,10 @@ var KX_HEAD_INDEX_LABEL = "kestrix:headindex";
 function kxRemoveHeads() {
     if (app.documents.length === 0) return "";
     // The labels in one read, the frames once: only the heads are touched one by one.
-    var frames = app.activeDocument.textFrames.everyItem().getElements();
-    var labels = app.activeDocument.textFrames.everyItem().label;
+    var all = app.activeDocument.textFrames;
+    if (all.length === 0) return "0";
+    var frames = all.everyItem().getElements();
+    var labels = all.everyItem().label;
     var removed = 0;
     for (var i = 0; i < frames.length; i++) {
         if (labels[i] != KX_HEAD_INDEX_LABEL) continue;

@@ -17,7 +17,7 @@ var KX_BULLETS = "▲△◆◇●○★☆☉※";
 var KX_LABEL = /^(\(\s*[0-9一二三四五六七八九十百〇零]+\s*\)|（\s*[0-9一二三四五六七八九十百〇零]+\s*）|\[\s*[0-9]+\s*\]|【\s*[0-9]+\s*】|[0-9]+\s*[、.．]|[一二三四五六七八九十百〇零]+、|[\u2460-\u2473]|[▲△◆◇●○★☆☉※])[ \u3000\t]*/;
 
 function kxAlign(doc) {
-    var style = kxIndentStyle(doc);
+    var style = null;  // made when the first paragraph takes an added character
     var targets = kxIndentTargets();
     kxClearTargets(targets, function (p) { kxRemoveAdded(p, function () { return true; }); });
     if (stype == 4) {
@@ -34,6 +34,7 @@ function kxAlign(doc) {
         var at = p.insertionPoints.item(inserted[0]);
         at.contents = inserted[1];
         var added = kxParagraphAt(targets[j]).characters.itemByRange(inserted[0], inserted[0] + inserted[1].length - 1);
+        if (style === null) style = kxIndentStyle(doc);
         added.appliedCharacterStyle = style;
         p = kxParagraphAt(targets[j]);
         if (stype <= 1) p.leftIndent = Math.max(0, Math.min(6, t1)) * p.pointSize;

@@ -15,7 +15,7 @@ function kxIndentTestDocument() {
         ["作者：冒号之后的文字对齐，换行后的文字与冒号后的第一个字对齐。",
          "出版社：中文冒号和英文冒号都可以。",
          "Publisher: English colons work too."],
-        ["床前明月光", "疑是地上霜", "举头望明月", "低头思故乡"],
+        ["床前明月光", "疑是地上霜", "举头望明月", "低头思故乡"]
     ];
     var lines = samples[Math.max(0, Math.min(4, tt))];
     var doc = app.documents.add();

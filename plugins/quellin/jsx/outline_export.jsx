@@ -24,7 +24,7 @@ function kxOutlineExport() {
     var prefs = app.pdfExportPreferences;
     var kept = {};
     for (var i = 0; i < KX_PDF_SETTINGS.length; i++) kept[KX_PDF_SETTINGS[i]] = prefs[KX_PDF_SETTINGS[i]];
-    var temp = new File(Folder.temp.fsName + "/kestrix_outline_" + new Date().getTime() + ".indd");
+    var temp = kxFileIn(Folder.temp, "kestrix_outline_" + new Date().getTime() + ".indd");
     var copy = null;
     try {
         kxTakePreset(prefs);
@@ -72,17 +72,18 @@ function kxCollectFrames(items, into) {
 
 // One file, or one a page: the range's pages, each under its page name.
 function kxExport(copy, prefs) {
-    var target = new File(pdfpath);
+    var target = kxFile(pdfpath);
     if (single != 1) {
         prefs.pageRange = allpages == 1 ? PageRange.ALL_PAGES : prange;
         copy.exportFile(ExportFormat.PDF_TYPE, target, false);
         return 1;
     }
     var pages = allpages == 1 ? kxAllPages(copy) : kxPagesOf(copy, prange);
-    var base = target.parent.fsName + "/" + target.name.replace(/\.pdf$/i, "");
+    var base = File.decode(target.name).replace(/\.pdf$/i, "");
     for (var i = 0; i < pages.length; i++) {
         prefs.pageRange = "+" + (pages[i].documentOffset + 1);
-        copy.exportFile(ExportFormat.PDF_TYPE, new File(base + "_" + pages[i].name.replace(/[\\\/:*?"<>|]/g, "_") + ".pdf"), false);
+        var name = base + "_" + pages[i].name.replace(/[\\\/:*?"<>|]/g, "_") + ".pdf";
+        copy.exportFile(ExportFormat.PDF_TYPE, kxFileIn(target.parent, name), false);
     }
     return pages.length;
 }
