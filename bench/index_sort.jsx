@@ -1,7 +1,7 @@
 #targetengine "kestrixindex"
 // Sent after the index body into the same engine: fills the body's entry map with hits, and sorts
-// its Chinese entries either as the body does (readingRows, strokeRows: each entry's key made in
-// the sort) or, as the baseline, by keys made beforehand with the same word readings.
+// its Chinese entries either as the body does (sortByReading, sortByStrokes: each entry's key made
+// in the sort) or, as the baseline, by keys made beforehand with the same word readings.
 
 var READING = 0, STROKES = 1;
 
@@ -58,14 +58,19 @@ function benchTake(n) {
     benchWork = benchChinese.slice(0, n);
 }
 
-// The body's rows of benchWork, their entries kept in benchSorted.
+// benchWork sorted as the body sorts (letter by letter for reading), the texts in benchSorted.
 function benchSortBody(field) {
-    var rows = [];
-    if (field == READING) readingRows(rows, benchWork);
-    else strokeRows(rows, benchWork);
+    var i;
     benchSorted = [];
-    for (var i = 0; i < rows.length; i++) {
-        if (rows[i][1] != "" || !/^\[/.test(rows[i][0])) benchSorted.push(rows[i][0]);
+    if (field == STROKES) {
+        sortByStrokes(benchWork);
+        for (i = 0; i < benchWork.length; i++) benchSorted.push(benchWork[i][0]);
+        return;
+    }
+    var groups = sortByReading(benchWork);
+    for (var code = 65; code <= 90; code++) {
+        var group = groups[String.fromCharCode(code)];
+        for (i = 0; group && i < group.length; i++) benchSorted.push(group[i][0]);
     }
 }
 
@@ -82,18 +87,18 @@ function benchOrder() {
     return benchSorted.join("\n");
 }
 
-// Comparisons while the body sorts the first n entries (its sort compares through compareStrings).
+// Comparisons while the body sorts the first n entries (its sort compares through compareKeyed).
 function benchCount(field, n) {
-    var compare = compareStrings, calls = 0;
+    var compare = compareKeyed, calls = 0;
     benchTake(n);
-    compareStrings = function (a, b) {
+    compareKeyed = function (a, b) {
         calls++;
         return compare(a, b);
     };
     try {
         benchSortBody(field);
     } finally {
-        compareStrings = compare;
+        compareKeyed = compare;
     }
     return String(calls);
 }

@@ -222,10 +222,13 @@ function sortByKey(entries, compare) {
 function sortByStrings(entries, keys) {
     var keyed = [];
     for (var i = 0; i < entries.length; i++) keyed.push([keys[i], entries[i]]);
-    keyed.sort(function (a, b) {
-        return compareStrings(a[0], b[0]) || a[1][3] - b[1][3];
-    });
+    keyed.sort(compareKeyed);
     for (var k = 0; k < keyed.length; k++) entries[k] = keyed[k][1];
+}
+
+// [key, entry] pairs by key; equal keys keep the order in which their entries were found.
+function compareKeyed(a, b) {
+    return a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : a[1][3] - b[1][3];
 }
 
 // Index rows [left, right]: the group headers with their entries, entries with their page lists.
@@ -265,31 +268,46 @@ function addEntries(rows, entries) {
     for (var i = 0; i < entries.length; i++) rows.push([entries[i][0], entries[i][2]]);
 }
 
-// Under a header per letter, A to Z, each letter's entries in reading order.
-function readingRows(rows, entries) {
-    var byLetter = {}, i;
+// The entries by the letter of their header, each letter's in reading order: letter -> entries.
+function sortByReading(entries) {
+    var groups = {}, keys = {}, i;
     for (i = 0; i < entries.length; i++) {
         var key = readingKey(entries[i][1]), letter = key[1];
-        if (!byLetter.hasOwnProperty(letter)) byLetter[letter] = [[], []];
-        byLetter[letter][0].push(entries[i]);
-        byLetter[letter][1].push(key[0]);
+        if (!groups.hasOwnProperty(letter)) {
+            groups[letter] = [];
+            keys[letter] = [];
+        }
+        groups[letter].push(entries[i]);
+        keys[letter].push(key[0]);
     }
+    for (var l in groups) {
+        if (groups.hasOwnProperty(l)) sortByStrings(groups[l], keys[l]);
+    }
+    return groups;
+}
+
+// Under a header per letter, A to Z, each letter's entries in reading order.
+function readingRows(rows, entries) {
+    var groups = sortByReading(entries);
     for (var code = 65; code <= 90; code++) {
-        var group = byLetter[String.fromCharCode(code)];
-        if (!group) continue;
-        sortByStrings(group[0], group[1]);
-        rows.push(["[" + String.fromCharCode(code) + "]", ""]);
-        addEntries(rows, group[0]);
+        var letter = String.fromCharCode(code);
+        if (!groups.hasOwnProperty(letter)) continue;
+        rows.push(["[" + letter + "]", ""]);
+        addEntries(rows, groups[letter]);
     }
+}
+
+function sortByStrokes(entries) {
+    var keys = [];
+    for (var i = 0; i < entries.length; i++) keys.push(strokeKey(entries[i][1]));
+    sortByStrings(entries, keys);
 }
 
 // Under a header per stroke count of the first character, in stroke order.
 function strokeRows(rows, entries) {
-    var keys = [], i;
-    for (i = 0; i < entries.length; i++) keys.push(strokeKey(entries[i][1]));
-    sortByStrings(entries, keys);
+    sortByStrokes(entries);
     var strokes = null;
-    for (i = 0; i < entries.length; i++) {
+    for (var i = 0; i < entries.length; i++) {
         var count = dd[entries[i][1].charAt(0)][1];
         if (count != strokes) rows.push(["[" + count + label4 + "]", ""]);
         strokes = count;
