@@ -102,11 +102,12 @@ TEST_F(ContentsPanel, IndexRunLoadsTheTableAndTheReadingsOnlyWhenInDesignLacksTh
         EXPECT_TRUE(holds(sent[13], u"function rdResolve("));
         EXPECT_TRUE(holds(sent[12 + readings], u"rdStamp(\""));
         EXPECT_TRUE(holds(sent.back(), u"getIndex();"));
+        // By reading under letter headers, pages merged (the index before finds its terms too).
+        EXPECT_EQ(doc.lastPageText(), std::wstring(L"-----------[索引]-----------\n\n------------符号------------\t\r"
+                                                   L"------------英文------------\t\r------------中文------------\t\r") +
+                                          (engine[0] == u'd' ? L"[P]\t\r排版\t3\r[Q]\t\r起源\t1\r[Y]\t\r印刷\t2, 3\r"
+                                                             : L"[P]\t\r排版\t3, 4\r[Q]\t\r起源\t1, 4\r[Y]\t\r印刷\t2, 3, 4\r"));
     }
-    // By reading under letter headers, pages merged.
-    EXPECT_EQ(doc.lastPageText(), L"-----------[索引]-----------\n\n------------符号------------\t\r"
-                                  L"------------英文------------\t\r------------中文------------\t\r"
-                                  L"[P]\t\r排版\t3\r[Q]\t\r起源\t1\r[Y]\t\r印刷\t2, 3\r");
 
     sent.clear();
     whenShown(kTips, [](HWND box) { press(box, IDOK); });
