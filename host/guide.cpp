@@ -49,6 +49,11 @@ std::u16string guidePageAddress(std::u16string_view base, int entry) {
     return std::u16string(base) + std::u16string(n.begin(), n.end()) + u".html";
 }
 
+std::u16string guideManualPage(int entry, int language) {
+    if (entry != 1 && entry != 4 && entry != 11) return u"";
+    return language == 3 ? u"manual-en.html" : u"manual.html";
+}
+
 std::u16string guideWelcomeText() { return std::u16string(kLineBreak) + kLineBreak + u"\u3000======功能简介======"; }
 
 }  // namespace kx

@@ -20,5 +20,9 @@ std::vector<GuideEntry> guideEntries();
 std::u16string guideWelcomeText();
 // The maker's guide page of entry 1..19: base + the entry's number + ".html".
 std::u16string guidePageAddress(std::u16string_view base, int entry);
+// The manual page beside the program that the guide's link opens for entry 1..19: for the suite's
+// own plug-ins (entries 1, 4 and 11) the page in the host's language (English for language 3,
+// else Simplified Chinese); "" for the others, whose guide is the maker's page.
+std::u16string guideManualPage(int entry, int language);
 
 }  // namespace kx

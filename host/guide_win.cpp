@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host_state.h"
 #include "paint_win.h"
 #include "res/resource.h"
 
@@ -22,6 +23,20 @@ const wchar_t* wide(const std::u16string& s) { return reinterpret_cast<const wch
 // Failures of the shell are not reported.
 void openInBrowser(HWND owner, const wchar_t* address) {
     ShellExecuteW(owner, L"open", address, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+// The guide of entry 1..19: the manual beside the program for the suite's own plug-ins, while it
+// is there; else the maker's guide page.
+void openGuide(HWND owner, int entry) {
+    const std::u16string page = kx::guideManualPage(entry, kx::host().settings.language);
+    if (!page.empty()) {
+        wchar_t file[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, file, MAX_PATH);
+        std::wstring path(file);
+        path = path.substr(0, path.rfind(L'\\') + 1) + wide(page);
+        if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return openInBrowser(owner, path.c_str());
+    }
+    openInBrowser(owner, wide(kx::guidePageAddress(reinterpret_cast<const char16_t*>(KX_GUIDE_URL), entry)));
 }
 }  // namespace
 
@@ -81,9 +96,7 @@ INT_PTR guideDlg::onMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (HIWORD(wp) == LBN_SELCHANGE) onSelect();
             return TRUE;
         case kGuideLink:
-            if (selected_ >= 0)
-                openInBrowser(hwnd(), wide(kx::guidePageAddress(reinterpret_cast<const char16_t*>(KX_GUIDE_URL),
-                                                                selected_ + 1)));
+            if (selected_ >= 0) openGuide(hwnd(), selected_ + 1);
             return TRUE;
         case kBanner:
             openInBrowser(hwnd(), KX_VIDEO_URL);

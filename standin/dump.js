@@ -10,7 +10,7 @@ const { PageItem } = require('./model/page_items');
 const { changedEffects } = require('./model/transparency');
 const { changedWatermark } = require('./model/watermark');
 const { layersOf, layerOf } = require('./model/layers');
-const { graphicBounds } = require('./dom/graphics');
+const { graphicBounds } = require('./model/graphics');
 
 function enumName(table, value) {
   const hit = Object.entries(table).find(([, v]) => v === value);

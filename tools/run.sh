@@ -22,33 +22,22 @@ headless=0
 [ -z "${DISPLAY:-}" ] && headless=1
 source tools/wine-env.sh
 source tools/standin-env.sh
+source tools/demo-env.sh
 # Headless there is no sound card: without an audio driver the panels' completion sounds stay
 # silent instead of filling the output with ALSA's complaints.
 [ $headless = 1 ] && WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv="
 kx_wine_start "$flavour"
-sample="$KX_ROOT/standin/samples/book.json"
-[ -f "$sample" ] || sample=""
 # Headless, the demo prints what its runs cost inside InDesign: DOM operations per run.
 [ $headless = 1 ] && export KX_STANDIN_COST="$KX_ROOT/out/standin-cost.json"
-kx_standin_start "$sample"
-
-# The program runs from a copy of dist/, so its Kestrix.ini stays out of the build output.
-app="$KX_ROOT/out/Kestrix"
-rm -rf "$app" && mkdir -p "$app" && cp -r "$(kx_dist_of "$flavour")/." "$app/"
-# The three plug-ins of the package as the toolbar's rows: morvex, contents, quellin.
-printf '[main]\r\nmenu=1|4|11|\r\n' > "$app/Kestrix.ini"
-drive() { kx_wine "$KX_BUILD/$flavour/tools/drive/kxdrive.exe" "$@"; }
-
-kx_wine "$app/Kestrix.exe" &
-program=$!
+kx_demo_start
+app="$KX_DEMO_APP"
+program=$KX_DEMO_PROGRAM
 if [ $headless = 0 ]; then
     echo "Kestrix is running; close the toolbar to end."
     wait $program || true
 else
-    shots="$KX_ROOT/out/screenshots"
-    rm -rf "$shots" && mkdir -p "$shots"  # only this run's screenshots
-    shot() { sleep 1; import -window root "$shots/$1.png"; }
-    windows_path() { printf 'Z:%s' "$1" | tr '/' '\\'; }
+    KX_SHOTS="$KX_ROOT/out/screenshots"
+    rm -rf "$KX_SHOTS" && mkdir -p "$KX_SHOTS"  # only this run's screenshots
     # The contents panel at work on the sample book: a table of contents of the chapter
     # headings (paragraph style 章标题, third in the list), then an index of a few terms; the
     # book's last page is printed after each run.
@@ -194,9 +183,8 @@ else
     contents_demo || echo "The contents demo did not finish."
     quellin_demo || echo "The text tools demo did not finish."
     morvex_demo || echo "The basic-tools demo did not finish."
-    drive close
-    wait $program || true
-    echo "Screenshots: $shots"
+    kx_demo_stop
+    echo "Screenshots: $KX_SHOTS"
     echo "Settings written on close:"
     tr -d '\r' < "$app/Kestrix.ini"
 fi

@@ -14,7 +14,7 @@ pkgs=(cmake make g++ googletest
       g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
       wine wine64 xvfb xauth x11-apps imagemagick
       fonts-wqy-microhei fonts-wine fonts-liberation nsis python3 unicode-data
-      python3-pil fonts-font-awesome fonts-dejavu-core fonts-dejavu-extra
+      python3-pil python3-markdown fonts-font-awesome fonts-dejavu-core fonts-dejavu-extra
       clang libclang-rt-14-dev
       fonts-wqy-zenhei fonts-arphic-uming fonts-urw-base35 fonts-ipafont-gothic fonts-freefont-otf
       fonts-dejavu)

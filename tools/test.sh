@@ -24,6 +24,9 @@ bash bench/fuzz.sh 5 font_permission || status=1
 echo "== ExtendScript tests (at $SECONDS s)"
 node --test tests/jsx/ || status=1
 
+echo "== the manual against the product's texts (at $SECONDS s)"
+node --test tests/manual/ || status=1
+
 echo "== Wine tier (at $SECONDS s)"
 bash tools/wine-tier.sh || status=1
 echo "The test command took $SECONDS s."

@@ -1,8 +1,8 @@
 'use strict';
 // The application object `app` and its preferences.
-const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, number, asScript } = require('./base');
+const { dom, declare, make, wrapOnce, toArray, applyProperties, fail, expect, number, asScript } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom, attributeValue, findIn, changeIn } = require('./text');
+const { attributeValue, findIn, changeIn } = require('./text');
 const { storyScopes } = require('./document');
 const { measurementUnitArg } = require('./units');
 const { FORMAT_KEYS } = require('../model/search');

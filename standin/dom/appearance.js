@@ -2,12 +2,11 @@
 // How a frame is drawn, as scripts set it (model/appearance.js): fill and its tint, stroke, line
 // ends; corner radii in ruler units.
 // Text frames have these members; other page items can take the same.
-const { fail, expect, number } = require('./base');
-const { dom } = require('./text');
+const { dom, fail, expect, number } = require('./base');
 const units = require('./units');
 const E = require('../model/enums');
 const { CORNERS } = require('../model/appearance');
-const { changeable } = require('./layers');
+const { changeable } = require('../model/layers');
 
 function swatchProp(key) {
   return {

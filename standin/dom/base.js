@@ -9,6 +9,10 @@ const TARGET = Symbol('target');
 // Every DOM class, by InDesign class name (exposed as script globals for instanceof/constructor).
 const CLASSES = new Map();
 
+// The DOM classes and the helpers several DOM modules share (swatchObject, application), filled
+// by the modules that declare them; a module reaches the others' classes through it when it runs.
+const dom = {};
+
 function realm() {
   return currentRealm();
 }
@@ -200,6 +204,6 @@ function applyPropertiesBut(obj, props, skip) {
 }
 
 module.exports = {
-  TARGET, CLASSES, declare, make, wrapOnce, targetOf, expect, fail, invalid, realm, toArray,
+  TARGET, CLASSES, dom, declare, make, wrapOnce, targetOf, expect, fail, invalid, realm, toArray,
   fromArray, number, applyProperties, applyPropertiesBut, meter, metered, zeroCost, asScript,
 };

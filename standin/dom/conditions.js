@@ -1,9 +1,8 @@
 'use strict';
 // Conditional text: a document's conditions and its conditional-text preferences. What text
 // carries is Text.appliedConditions / applyConditions (dom/text.js).
-const { declare, wrapOnce, make, fail, applyProperties, applyPropertiesBut, number, toArray, expect } = require('./base');
+const { dom, declare, wrapOnce, make, fail, applyProperties, applyPropertiesBut, number, toArray, expect } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom } = require('./text');
 const { Condition: ConditionModel, removeCondition } = require('../model/conditions');
 const E = require('../model/enums');
 

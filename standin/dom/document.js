@@ -1,8 +1,8 @@
 'use strict';
 // Documents and their preferences.
-const { declare, make, wrapOnce, toArray, applyProperties, fail, number } = require('./base');
+const { dom, declare, make, wrapOnce, toArray, applyProperties, fail, number } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom, range, findIn, changeIn } = require('./text');
+const { range, findIn, changeIn } = require('./text');
 const { marginsOf } = require('./layout');
 const { allStyles } = require('./styles');
 const { itemMembers, containers } = require('./page_items');

@@ -6,8 +6,9 @@
 // document its fixture describes. Any other file fails to open as a damaged document does.
 const fs = require('fs');
 const path = require('path');
-const { fail, wrapOnce, toArray } = require('./base');
+const { dom, fail, wrapOnce, toArray } = require('./base');
 const E = require('../model/enums');
+const { buildDocument } = require('../fixtures');
 
 const MAGIC = 'KESTRIX STAND-IN DOCUMENT 1\n';
 
@@ -59,7 +60,7 @@ function save(doc, [to]) {
   if (!v) fail('The document "' + doc.name + '" has no file yet: save it with a file.', 30614);
   writeFile(doc, v);
   attachFile(doc, v);
-  return wrapOnce(require('./text').dom.Document, doc);
+  return wrapOnce(dom.Document, doc);
 }
 
 function saveACopy(doc, [to]) {
@@ -116,12 +117,10 @@ function openFiles(app, [from, showingWindow]) {
 }
 
 function openOne(app, from, withWindow) {
-  const { buildDocument } = require('../fixtures');
   const v = files(app).pathOf(from);
   if (!v) fail('Invalid value for parameter "from".', 30477);
-  const Document = require('./text').dom.Document;
   const open = app.documents.find((d) => samePath(d.file, v));
-  if (open) return wrapOnce(Document, open);
+  if (open) return wrapOnce(dom.Document, open);
   const bytes = files(app).box.read(v);
   if (!bytes) fail('Cannot open "' + fileName(v) + '". The file does not exist.', 30614);
   const text = bytes.toString('utf8');
@@ -140,12 +139,11 @@ function openOne(app, from, withWindow) {
   attachFile(doc, v);
   if (withWindow) app.documents.unshift(doc);
   else app.documents.push(doc);
-  return wrapOnce(Document, doc);
+  return wrapOnce(dom.Document, doc);
 }
 
 // A fixture that names its file ("path") opens as that saved file; the file is written when missing.
 function openFixture(app, spec) {
-  const { buildDocument } = require('../fixtures');
   const doc = buildDocument(app, spec);
   doc.source = spec;
   if (spec.path) {

@@ -4,7 +4,7 @@
 // app.pdfExportPreferences; the page range always comes from the preferences. HTML preferences
 // are the document's. A JPG or EPS export
 // writes one file here: a range of several pages is refused (scripts export them page by page).
-const { declare, fail, expect, applyProperties } = require('./base');
+const { dom, declare, fail, expect, applyProperties } = require('./base');
 const E = require('../model/enums');
 const { pagesOfRange, record, exportBytes, enumName } = require('../model/export');
 
@@ -32,7 +32,7 @@ function rangeProp(key) {
 
 const properties = { set: (p, v, self) => applyProperties(self, v) };
 
-dom().PDFExportPreference = declare('PDFExportPreference', {
+dom.PDFExportPreference = declare('PDFExportPreference', {
   props: {
     pageRange: rangeProp('pageRange'),
     pdfColorSpace: { get: (p) => p.pdfColorSpace, set: enumSetter('pdfColorSpace', E.PDFColorSpace) },
@@ -44,7 +44,7 @@ dom().PDFExportPreference = declare('PDFExportPreference', {
   },
 });
 
-dom().JPEGExportPreference = declare('JPEGExportPreference', {
+dom.JPEGExportPreference = declare('JPEGExportPreference', {
   props: {
     jpegExportRange: { get: (p) => p.jpegExportRange, set: enumSetter('jpegExportRange', E.ExportRangeOrAllPages) },
     pageString: { get: (p) => p.pageString, set: (p, v) => { p.pageString = String(v); } },
@@ -60,13 +60,9 @@ dom().JPEGExportPreference = declare('JPEGExportPreference', {
   },
 });
 
-dom().EPSExportPreference = declare('EPSExportPreference', { props: { pageRange: rangeProp('pageRange'), properties } });
+dom.EPSExportPreference = declare('EPSExportPreference', { props: { pageRange: rangeProp('pageRange'), properties } });
 
-dom().HTMLExportPreference = declare('HTMLExportPreference', { props: { exportSelection: boolProp('exportSelection'), properties } });
-
-function dom() {
-  return require('./text').dom;
-}
+dom.HTMLExportPreference = declare('HTMLExportPreference', { props: { exportSelection: boolProp('exportSelection'), properties } });
 
 const FORMAT_NAMES = new Map([
   [E.ExportFormat.PDF_TYPE, 'PDF'], ['Adobe PDF (Print)', 'PDF'], ['Adobe PDF', 'PDF'],
@@ -96,7 +92,7 @@ function exportFile(doc, [format, to, , using]) {
   const prefs = doc.app.exportPreferences;
   let rec;
   if (kind === 'PDF') {
-    const preset = using == null ? null : expect(using, dom().PDFExportPreset, 'using');
+    const preset = using == null ? null : expect(using, dom.PDFExportPreset, 'using');
     const s = preset ? preset.settings : prefs.pdf;
     rec = record(doc, kind, pagesOf(doc, prefs.pdf.pageRange), {
       preset: preset ? preset.name : null,

@@ -2,9 +2,8 @@
 // Gradient swatches (model/styles.js): document.gradients.add({ name, type, ... }) and their
 // gradientStops (stopColor, location, midpoint). A gradient is a swatch: it is among the
 // document's swatches and can fill or stroke an item.
-const { declare, wrapOnce, applyProperties, applyPropertiesBut, fail, expect, number } = require('./base');
+const { dom, declare, wrapOnce, applyProperties, applyPropertiesBut, fail, expect, number } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom } = require('./text');
 const { Gradient } = require('../model/styles');
 const { uniqueName } = require('./styles');
 const E = require('../model/enums');

@@ -4,13 +4,13 @@
 // Rectangle.fit, and allGraphics of documents, spreads, pages and page items. The page count and media boxes come from the file (model/pdf.js); asking for a
 // page past the last places page 1, as InDesign does. Each placed page sits in a new rectangle of
 // its size at the page's top-left corner; only the media box is modelled, whatever pdfCrop says.
-const { declare, make, wrapOnce, toArray, fail, number, applyProperties } = require('./base');
-const { dom } = require('./text');
+const { dom, declare, make, wrapOnce, toArray, fail, number, applyProperties } = require('./base');
 const units = require('./units');
 const E = require('../model/enums');
 const items = require('../model/page_items');
 const { readPdfPages } = require('../model/pdf');
-const { changeable } = require('./layers');
+const { graphicBounds } = require('../model/graphics');
+const { changeable } = require('../model/layers');
 const { fsNameOf } = require('../files');
 
 function placePreferencesOf(app) {
@@ -41,10 +41,6 @@ dom.PDFPlacePreference = declare('PDFPlacePreference', {
 
 const pdfPlacePreferences = { get: (app) => make(dom.PDFPlacePreference, app) };
 
-function graphicBounds(g) {
-  return [g.top, g.left, g.top + g.height * g.vScale / 100, g.left + g.width * g.hScale / 100];
-}
-
 dom.PDFAttribute = declare('PDFAttribute', {
   props: {
     pageNumber: { get: (g) => g.pageNumber },
@@ -52,8 +48,7 @@ dom.PDFAttribute = declare('PDFAttribute', {
   },
 });
 
-// A placed PDF's target is its model object { frame, pageNumber, width, height, hScale, vScale,
-// top, left }; it goes with its frame.
+// A placed PDF's target is its model object (model/graphics.js); it goes with its frame.
 function scaleProp(key, what) {
   return {
     get: (g) => g[key],
@@ -83,7 +78,7 @@ dom.PDF = declare('PDF', {
     horizontalScale: scaleProp('hScale', 'horizontalScale'),
     verticalScale: scaleProp('vScale', 'verticalScale'),
     geometricBounds: { get: (g) => toArray(units.boundsFromPoints(g.frame.doc, graphicBounds(g))) },
-    parent: { get: (g) => require('./page_items').wrapItem(g.frame) },  // (page_items requires this file)
+    parent: { get: (g) => wrapOnce(dom.Rectangle, g.frame) },  // placed graphics sit in rectangles
     parentPage: { get: (g) => wrapOnce(dom.Page, g.frame.parentPage()) },
     itemLink: { get: (g) => make(dom.Link, g) },
     id: { get: (g) => g.id },
@@ -131,4 +126,4 @@ function graphicsIn(list) {
   return toArray(items.allItems(list).filter((x) => x.graphic).map((x) => wrapOnce(dom.PDF, x.graphic)));
 }
 
-module.exports = { pdfPlacePreferences, place, fit, graphicsIn, graphicBounds };
+module.exports = { pdfPlacePreferences, place, fit, graphicsIn };

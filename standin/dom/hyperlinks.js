@@ -1,8 +1,8 @@
 'use strict';
 // Cross-reference sources and hyperlinks of a document (model/hyperlinks.js).
-const { declare, wrapOnce } = require('./base');
+const { dom, declare, wrapOnce } = require('./base');
 const { collection } = require('./collection');
-const { dom, textObject } = require('./text');
+const { textObject } = require('./text');
 const { sourcesOf, hyperlinksOf } = require('../model/hyperlinks');
 
 dom.CrossReferenceSource = declare('CrossReferenceSource', {

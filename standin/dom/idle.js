@@ -5,18 +5,14 @@
 // (advanceClock: the CLI's and server's --idle option, tests): every task falling due inside that
 // time fires, in time order, its function listeners in the engine that added them (a persistent
 // engine keeps its variables), its File listeners as scripts run on their own.
-const { declare, fail, wrapOnce, make } = require('./base');
+const { dom, declare, fail, wrapOnce, make } = require('./base');
 const { currentRealm } = require('../es3');
 const { collection } = require('./collection');
 const { nextId } = require('../model/ids');
 
 const ON_IDLE = 'onIdle';
 
-function dom() {
-  return require('./text').dom;
-}
-
-dom().EventListener = declare('EventListener', {
+dom.EventListener = declare('EventListener', {
   props: {
     eventType: { get: (l) => l.eventType },
     handler: { get: (l) => l.handler },
@@ -27,15 +23,15 @@ dom().EventListener = declare('EventListener', {
   },
 });
 
-dom().IdleEvent = declare('IdleEvent', {
+dom.IdleEvent = declare('IdleEvent', {
   props: {
     eventType: { get: () => ON_IDLE },
     timeAllocated: { get: (e) => e.timeAllocated },
-    parent: { get: (e) => wrapOnce(dom().IdleTask, e.task) },
-    target: { get: (e) => wrapOnce(dom().IdleTask, e.task) },
+    parent: { get: (e) => wrapOnce(dom.IdleTask, e.task) },
+    target: { get: (e) => wrapOnce(dom.IdleTask, e.task) },
   },
 });
-dom().IdleEvent.ON_IDLE = ON_IDLE;
+dom.IdleEvent.ON_IDLE = ON_IDLE;
 
 function sleepValue(v) {
   const n = Number(v);
@@ -48,14 +44,14 @@ function setSleep(t, v) {
   t.due = t.app.clock + t.sleep;
 }
 
-dom().IdleTask = declare('IdleTask', {
+dom.IdleTask = declare('IdleTask', {
   props: {
     name: { get: (t) => t.name, set: (t, v) => { t.name = String(v); } },
     id: { get: (t) => t.id },
     index: { get: (t) => t.app.idleTasks.indexOf(t) },
     sleep: { get: (t) => t.sleep, set: setSleep },
     label: { get: (t) => t.label, set: (t, v) => { t.label = String(v); } },
-    parent: { get: (t) => dom().application(t.app) },
+    parent: { get: (t) => dom.application(t.app) },
   },
   methods: {
     addEventListener(t, [eventType, handler]) {
@@ -64,7 +60,7 @@ dom().IdleTask = declare('IdleTask', {
       if (typeof handler !== 'function' && !isFile) fail('Invalid value for parameter "handler".', 30477);
       const listener = { id: nextId(), eventType: ON_IDLE, handler, realm: currentRealm(), removed: false };
       t.listeners.push(listener);
-      return wrapOnce(dom().EventListener, listener);
+      return wrapOnce(dom.EventListener, listener);
     },
     removeEventListener(t, [eventType, handler]) {
       const l = t.listeners.find((x) => !x.removed && x.eventType === String(eventType) && x.handler === handler);
@@ -80,17 +76,17 @@ dom().IdleTask = declare('IdleTask', {
     extractLabel: (t, [key]) => (t.labels.has(String(key)) ? t.labels.get(String(key)) : ''),
   },
 });
-dom().IdleTask.ON_IDLE = ON_IDLE;
+dom.IdleTask.ON_IDLE = ON_IDLE;
 
-dom().IdleTasks = collection('IdleTasks', {
-  element: dom().IdleTask,
+dom.IdleTasks = collection('IdleTasks', {
+  element: dom.IdleTask,
   byName: true,
   byID: true,
-  items: (app) => app.idleTasks.map((t) => wrapOnce(dom().IdleTask, t)),
+  items: (app) => app.idleTasks.map((t) => wrapOnce(dom.IdleTask, t)),
   add(app, [props]) {
     const t = { app, id: nextId(), name: '', label: '', sleep: 0, due: app.clock, listeners: [], labels: new Map(), removed: false };
     app.idleTasks.push(t);
-    const obj = wrapOnce(dom().IdleTask, t);
+    const obj = wrapOnce(dom.IdleTask, t);
     if (props != null) {
       for (const key in props) if (Object.prototype.hasOwnProperty.call(props, key)) obj[key] = props[key];
     }
@@ -117,7 +113,7 @@ function fire(app, task, report) {
     if (l.removed || task.removed) continue;
     let r;
     if (typeof l.handler === 'function') {
-      const event = make(dom().IdleEvent, { task, timeAllocated: task.sleep });
+      const event = make(dom.IdleEvent, { task, timeAllocated: task.sleep });
       r = app.engines.callIn(l.realm || app.engines.realmFor(null), l.handler, [event]);
     } else {
       const bytes = app.files.box.read(app.files.pathOf(l.handler));

@@ -11,8 +11,7 @@ require('./layers');
 require('./hyperlinks');
 require('./document');
 require('./app');
-const { CLASSES } = require('./base');
-const { dom } = require('./text');
+const { dom, CLASSES } = require('./base');
 const enums = require('../model/enums');
 
 function installDom(realm, app) {

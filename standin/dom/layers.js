@@ -1,18 +1,10 @@
 'use strict';
 // Layers and master spreads of a document.
-const { declare, wrapOnce, toArray, fail, applyPropertiesBut } = require('./base');
+const { dom, declare, wrapOnce, toArray, fail, applyPropertiesBut } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom } = require('./text');
 const { layersOf, addLayer, masterSpreadsOf, layerOf } = require('../model/layers');
 const { allItems } = require('../model/page_items');
-// Required when used: page items require this file for their locks.
-const wrapItem = (x) => require('./page_items').wrapItem(x);
-
-// Changing a text frame or page item fails while it, or the layer it lies on, is locked.
-function changeable(item, what = 'changed') {
-  if (item.locked) fail('The object is locked and cannot be ' + what + '.', 30614);
-  if (layerOf(item).locked) fail('The object is on a locked layer and cannot be ' + what + '.', 30614);
-}
+const { wrapItem } = require('./page_items');
 
 // A layer's name must be its own.
 function freeName(doc, name, layer = null) {
@@ -72,5 +64,3 @@ dom.MasterSpreads = collection('MasterSpreads', {
   byID: true,
   items: (d) => masterSpreadsOf(d).map((m) => wrapOnce(dom.MasterSpread, m)),
 });
-
-module.exports = { changeable };

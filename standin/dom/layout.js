@@ -1,8 +1,8 @@
 'use strict';
 // Pages, spreads, sections, margins and text frames.
-const { declare, make, wrapOnce, toArray, applyProperties, fail, expect, number, targetOf, fromArray } = require('./base');
+const { dom, declare, make, wrapOnce, toArray, applyProperties, fail, expect, number, targetOf, fromArray } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom, textMembers, range, findIn, changeIn, anchoredIn, textObject } = require('./text');
+const { textMembers, range, findIn, changeIn, anchoredIn, textObject } = require('./text');
 const layout = require('../model/layout');
 const E = require('../model/enums');
 const pageItems = require('../model/page_items');

@@ -5,18 +5,16 @@
 // and the pageItems / allPageItems and the shapes' collections (rectangles.add ...) of documents,
 // spreads, pages and groups. Lengths are in ruler units; a locked item, or one on a locked layer,
 // cannot be changed.
-const { declare, wrapOnce, toArray, fromArray, number, fail, expect, targetOf, applyProperties } = require('./base');
+const { dom, declare, wrapOnce, toArray, fromArray, number, fail, expect, targetOf, applyProperties } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom } = require('./text');
 const { selectIn } = require('./selection');
 const items = require('../model/page_items');
 const units = require('./units');
 const { appearanceProps } = require('./appearance');
-const { changeable } = require('./layers');
 const { labelMethods } = require('./labels');
-const { layerOf, layersOf } = require('../model/layers');
+const { layerOf, layersOf, changeable } = require('../model/layers');
 const graphics = require('./graphics');
-const { outerBounds, fitOuter } = require('../model/transform');
+const { outerBounds, fitOuter, moveBy } = require('../model/transform');
 const { transformMembers } = require('./transform');
 const { transparencyProps } = require('./transparency');
 
@@ -76,7 +74,7 @@ const sharedMembers = {
       const d = fromArray(by, 'by').map((x) => number(x, 'by'));
       if (d.length !== 2) fail('Invalid value for parameter "by".', 30477);
       changeable(t, 'moved');
-      items.moveBy(t, units.toPoints(t.doc, 'horizontal', d[0]), units.toPoints(t.doc, 'vertical', d[1]));
+      moveBy(t, units.toPoints(t.doc, 'horizontal', d[0]), units.toPoints(t.doc, 'vertical', d[1]));
     },
   },
 };

@@ -1,8 +1,8 @@
 'use strict';
 // Paragraph and character styles with their groups, swatches and colours, and fonts.
-const { declare, wrapOnce, toArray, applyProperties, applyPropertiesBut, fail, expect, number } = require('./base');
+const { dom, declare, wrapOnce, toArray, applyProperties, applyPropertiesBut, fail, expect, number } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom, attributeArg, attributeValue } = require('./text');
+const { attributeArg, attributeValue } = require('./text');
 const { Style, StyleGroup, Swatch: SwatchModel } = require('../model/styles');
 const { fromStyle } = require('../model/attributes');
 const E = require('../model/enums');

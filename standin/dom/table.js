@@ -1,9 +1,9 @@
 'use strict';
 // Tables with their cells, and footnotes. A table sits at its anchor character in the story; a
 // footnote at its reference mark. Each cell and footnote has a text flow of its own.
-const { declare, wrapOnce, toArray, applyProperties, fail, TARGET } = require('./base');
+const { dom, declare, wrapOnce, toArray, applyProperties, fail, TARGET } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom, textMembers, textObject, anchoredIn, rangeValid } = require('./text');
+const { textMembers, textObject, anchoredIn, rangeValid } = require('./text');
 const { TABLE_ANCHOR, FOOTNOTE_MARK } = require('../model/flow');
 const { Footnote: FootnoteModel, Story: StoryModel } = require('../model/story');
 const layout = require('../model/layout');

@@ -1,7 +1,7 @@
 'use strict';
 // Text objects: Text, Character, Word, Line, Paragraph, TextColumn, InsertionPoint, TextStyleRange
 // (ranges of a flow, resolved by index as InDesign's text specifiers are) and Story.
-const { declare, make, wrapOnce, fail, toArray, expect, number, applyProperties, realm, TARGET } = require('./base');
+const { dom, declare, make, wrapOnce, fail, toArray, expect, number, applyProperties, realm, TARGET } = require('./base');
 const { collection, makeCollection } = require('./collection');
 const { TABLE_ANCHOR, FOOTNOTE_MARK, ANCHOR } = require('../model/flow');
 const { attributeAt, applyParagraphStyle, applyCharacterStyle, setAttribute } = require('../model/formatting');
@@ -13,9 +13,8 @@ const { conditionsOf } = require('../model/conditions');
 const E = require('../model/enums');
 const { selectIn } = require('./selection');
 const { labelMethods } = require('./labels');
+const units = require('./units');
 const { storyWindow, bringToFront } = require('../model/windows');
-
-const dom = {}; // filled by the other DOM modules: TextFrame, Table, Cell, Footnote, styles, swatches
 
 // ---- ranges
 
@@ -243,16 +242,14 @@ function attributeArg(doc, key, value) {
       return v;
     }
     default:
-      if (LENGTH_AXIS[key]) return lengthUnits().toPoints(doc, LENGTH_AXIS[key], number(value, key));
+      if (LENGTH_AXIS[key]) return units.toPoints(doc, LENGTH_AXIS[key], number(value, key));
       return value;
   }
 }
 
-// Indents and paragraph spaces are lengths in the script's units (the model keeps points);
-// units.js needs this module first.
+// Indents and paragraph spaces are lengths in the script's units (the model keeps points).
 const LENGTH_AXIS = { leftIndent: 'horizontal', rightIndent: 'horizontal', firstLineIndent: 'horizontal',
   spaceBefore: 'vertical', spaceAfter: 'vertical' };
-const lengthUnits = () => require('./units');
 
 function fontArg(doc, value) {
   if (typeof value === 'string') return doc.font(value);
@@ -266,7 +263,7 @@ function attributeValue(doc, key, value, record) {
     case 'appliedCharacterStyle': return wrapOnce(dom.CharacterStyle, value);
     case 'fillColor': return dom.swatchObject(value);
     case 'appliedFont': return wrapOnce(dom.Font, doc.font(value, record && record.fontStyle));
-    default: return LENGTH_AXIS[key] && typeof value === 'number' ? lengthUnits().fromPoints(doc, LENGTH_AXIS[key], value) : value;
+    default: return LENGTH_AXIS[key] && typeof value === 'number' ? units.fromPoints(doc, LENGTH_AXIS[key], value) : value;
   }
 }
 
@@ -609,4 +606,4 @@ function textMembers(names) {
   return { props, methods };
 }
 
-module.exports = { anchoredIn, textMembers, dom, textObject, range, findIn, changeIn, rangeValid, attributeArg, attributeValue };
+module.exports = { anchoredIn, textMembers, textObject, range, findIn, changeIn, rangeValid, attributeArg, attributeValue };

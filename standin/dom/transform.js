@@ -8,7 +8,7 @@
 // may be a ResizeConstraints (keep the current value or proportions).
 const { fromArray, number, fail } = require('./base');
 const E = require('../model/enums');
-const { changeable } = require('./layers');
+const { changeable } = require('../model/layers');
 const transform = require('../model/transform');
 
 const notModelled = (what) => fail('This form of resize is not modelled: ' + what + '.', 30477);

@@ -2,12 +2,11 @@
 // Page items' and text frames' transparencySettings: blendingSettings.opacity and the drop
 // shadow (dropShadowSettings: mode, distance, angle, size, opacity), as model/transparency.js
 // holds them. Distances are in ruler units, angles in degrees; a locked item refuses changes.
-const { declare, wrapOnce, number, fail, applyProperties } = require('./base');
-const { dom } = require('./text');
+const { dom, declare, wrapOnce, number, fail, applyProperties } = require('./base');
 const units = require('./units');
 const E = require('../model/enums');
 const { transparencyOf } = require('../model/transparency');
-const { changeable } = require('./layers');
+const { changeable } = require('../model/layers');
 
 const partValid = (p) => p != null && !p.item.removed;
 

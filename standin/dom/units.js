@@ -2,8 +2,7 @@
 // Lengths as scripts see them: in the document's ruler units (viewPreferences), or in the unit
 // app.scriptPreferences.measurementUnit forces; the model keeps points. Font sizes and stroke
 // weights stay in points, as InDesign's defaults for their own units are.
-const { declare, applyProperties, fail } = require('./base');
-const { dom } = require('./text');
+const { dom, declare, applyProperties, fail } = require('./base');
 const E = require('../model/enums');
 
 const U = E.MeasurementUnits;

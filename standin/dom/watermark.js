@@ -1,8 +1,7 @@
 'use strict';
 // Document.watermarkPreferences: the document's watermark (model/watermark.js). Offsets are
 // lengths in the ruler units; the point size is in points.
-const { declare, make, applyProperties, fail, number, fromArray, toArray } = require('./base');
-const { dom } = require('./text');
+const { dom, declare, make, applyProperties, fail, number, fromArray, toArray } = require('./base');
 const units = require('./units');
 const E = require('../model/enums');
 const { watermarkOf } = require('../model/watermark');

@@ -2,9 +2,8 @@
 // Windows: layout windows, which show a page, and story windows (the story editor), which show a
 // story and no page. A document's windows and the application's (its documents', the front
 // document's first) are listed front first; the application's active window is the first.
-const { declare, wrapOnce, expect, fail } = require('./base');
+const { dom, declare, wrapOnce, expect, fail } = require('./base');
 const { collection, makeCollection } = require('./collection');
-const { dom } = require('./text');
 const { openWindows, bringToFront } = require('../model/windows');
 
 function wrapWindow(w) {

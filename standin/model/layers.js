@@ -2,8 +2,10 @@
 // Layers and master spreads. Every frame lies on a layer (the document's first unless the fixture
 // names another); a story may belong to a master spread, whose text Find/Change searches only
 // with includeMasterPages. Master frames are not laid out on master pages of their own: they keep
-// the geometry the fixture gives and are left out of the document pages' frames.
+// the geometry the fixture gives and are left out of the document pages' frames. A locked item, or
+// one on a locked layer, refuses changes with InDesign's scripting error.
 const { nextId } = require('./ids');
+const { fail } = require('../dom/base');
 
 class Layer {
   constructor(doc, name, { visible = true, locked = false } = {}) {
@@ -67,6 +69,12 @@ function layerOf(item) {
   return top.layer || layersOf(item.doc)[0];
 }
 
+// Changing a text frame or page item fails while it, or the layer it lies on, is locked.
+function changeable(item, what = 'changed') {
+  if (item.locked) fail('The object is locked and cannot be ' + what + '.', 30614);
+  if (layerOf(item).locked) fail('The object is on a locked layer and cannot be ' + what + '.', 30614);
+}
+
 // Whether Find/Change over the whole document looks at a story, under its options: text on
 // master spreads only with includeMasterPages, text whose frames all lie on hidden layers only
 // with includeHiddenLayers.
@@ -76,4 +84,4 @@ function searchedInDocument(story, options) {
   return true;
 }
 
-module.exports = { Layer, MasterSpread, layersOf, addLayer, masterSpreadsOf, layerOf, searchedInDocument };
+module.exports = { Layer, MasterSpread, layersOf, addLayer, masterSpreadsOf, layerOf, changeable, searchedInDocument };

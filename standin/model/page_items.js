@@ -9,9 +9,7 @@
 const { nextId } = require('./ids');
 const { defaultAppearance } = require('./appearance');
 const layout = require('./layout');
-
-// Required when used: transform.js builds on this file.
-const transform = () => require('./transform');
+const { outerBounds, fitOuter } = require('./transform');
 
 const KINDS = ['Rectangle', 'Oval', 'Polygon', 'GraphicLine', 'Group'];
 
@@ -55,7 +53,7 @@ class PageItem {
     this.outlinedText = null;  // the text an outline was made from
     this.rotation = 0;  // degrees, counter-clockwise (model/transform.js)
     this.transparency = null;  // effects, null while InDesign's defaults (model/transparency.js)
-    this.graphic = null;  // a placed PDF page (dom/graphics.js), in spread coordinates
+    this.graphic = null;  // a placed PDF page (model/graphics.js)
     this.removed = false;
   }
 
@@ -71,7 +69,7 @@ class PageItem {
   // A group's box is that of its members as drawn (model/transform.js).
   get bounds() {
     if (this.kind !== 'Group') return [this.relative[0], this.relative[1] + this.page.offset, this.relative[2], this.relative[3] + this.page.offset];
-    const all = this.members().map((c) => transform().outerBounds(c));
+    const all = this.members().map((c) => outerBounds(c));
     if (!all.length) return [0, 0, 0, 0];
     return [Math.min(...all.map((b) => b[0])), Math.min(...all.map((b) => b[1])),
       Math.max(...all.map((b) => b[2])), Math.max(...all.map((b) => b[3]))];
@@ -83,7 +81,7 @@ class PageItem {
       this.relative = [value[0], value[1] - this.page.offset, value[2], value[3] - this.page.offset];
       this.doc.changed();
     } else {
-      transform().fitOuter(this, value);
+      fitOuter(this, value);
     }
   }
 
@@ -126,25 +124,6 @@ function joinGroup(group, member) {
   group.children.push(member);
 }
 
-// Moves an item (a group with its members) by dx, dy points.
-function moveBy(item, dx, dy) {
-  if (item.kind === 'Group') {
-    for (const c of item.members()) (c instanceof PageItem ? moveBy(c, dx, dy) : moveFrame(c, dx, dy));
-    return;
-  }
-  const [t, l, b, r] = item.bounds;
-  item.bounds = [t + dy, l + dx, b + dy, r + dx];
-  if (item.graphic) {
-    item.graphic.top += dy;
-    item.graphic.left += dx;
-  }
-}
-
-function moveFrame(frame, dx, dy) {
-  const [t, l, b, r] = frame.bounds;
-  frame.bounds = [t + dy, l + dx, b + dy, r + dx];
-}
-
 function removeItem(item) {
   if (item.kind === 'Group') for (const c of item.members()) (c instanceof PageItem ? removeItem(c) : item.doc.removeFrame(c));
   const from = container(item);
@@ -179,4 +158,4 @@ function allItems(list) {
   return list.flatMap(flattenItem);
 }
 
-module.exports = { PageItem, KINDS, pageUnder, addItem, joinGroup, moveBy, removeItem, ungroup, spreadItems, allItems };
+module.exports = { PageItem, KINDS, pageUnder, addItem, joinGroup, removeItem, ungroup, spreadItems, allItems };

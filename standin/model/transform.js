@@ -1,11 +1,11 @@
 'use strict';
-// Rotation and scaling of page items and text frames. An item keeps its own (unrotated) box in
-// `bounds` and its angle in `rotation` (degrees, counter-clockwise as InDesign counts, in
+// Moving, rotation and scaling of page items and text frames. An item keeps its own (unrotated)
+// box in `bounds` and its angle in `rotation` (degrees, counter-clockwise as InDesign counts, in
 // (-180, 180]); what scripts read as its bounds is the box around the rotated shape. A group's box
-// is that of its members; rotating or scaling it moves and turns them about one origin. Scaling a
-// rotated item along other axes than its own would shear it: the model scales its own width and
-// height instead (exact for proportional scaling and for quarter turns).
-const { PageItem, moveBy } = require('./page_items');
+// is that of its members; moving, rotating or scaling it moves and turns them about one origin.
+// Scaling a rotated item along other axes than its own would shear it: the model scales its own
+// width and height instead (exact for proportional scaling and for quarter turns).
+const { moveGraphic } = require('./graphics');
 
 const rad = (deg) => (deg * Math.PI) / 180;
 const tidy = (v) => Math.round(v * 1e9) / 1e9;
@@ -37,14 +37,21 @@ function outerBounds(x) {
   return [cy - hy, cx - hx, cy + hy, cx + hx].map(tidy);
 }
 
+// Moves a page item or text frame (a group with its members, a rectangle with its graphic) by
+// dx, dy points.
+function moveBy(x, dx, dy) {
+  if (isGroup(x)) {
+    for (const m of x.members()) moveBy(m, dx, dy);
+    return;
+  }
+  const [t, l, b, r] = x.bounds;
+  x.bounds = [t + dy, l + dx, b + dy, r + dx];
+  if (x.graphic) moveGraphic(x.graphic, dx, dy);
+}
+
 function shift(x, dx, dy) {
   if (!dx && !dy) return;  // a text frame whose bounds are set loses its fixture's fixed grid
-  if (x instanceof PageItem) {
-    moveBy(x, dx, dy);
-  } else {
-    const [t, l, b, r] = x.bounds;
-    x.bounds = [t + dy, l + dx, b + dy, r + dx];
-  }
+  moveBy(x, dx, dy);
 }
 
 // Turns the item by `delta` degrees about (ox, oy).
@@ -118,4 +125,4 @@ function resizeInner(x, w, h, fx, fy) {
   x.bounds = [cy - h / 2, cx - w / 2, cy + h / 2, cx + w / 2].map(tidy);
 }
 
-module.exports = { outerBounds, rotateAbout, setRotation, scaleAbout, fitOuter, resizeInner, normalAngle };
+module.exports = { outerBounds, moveBy, rotateAbout, setRotation, scaleAbout, fitOuter, resizeInner, normalAngle };

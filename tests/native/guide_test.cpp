@@ -31,3 +31,11 @@ TEST(Guide, BasicToolsListsTwentyFeatures) {
 TEST(Guide, PageAddressOfAnEntry) {
     EXPECT_EQ(guidePageAddress(u"https://example.com/guide/", 4), u"https://example.com/guide/4.html");
 }
+
+TEST(Guide, ManualPageOfTheSuitesOwnPlugins) {
+    struct Case { int entry, language; const char16_t* page; };
+    for (Case c : {Case{1, 1, u"manual.html"}, Case{4, 2, u"manual.html"}, Case{11, 3, u"manual-en.html"},
+                   Case{1, 0, u"manual.html"},  // a language outside 1..3 reads Chinese
+                   Case{2, 1, u""}, Case{19, 3, u""}})  // other plug-ins: the maker's page
+        EXPECT_EQ(guideManualPage(c.entry, c.language), c.page) << "entry " << c.entry << ", language " << c.language;
+}

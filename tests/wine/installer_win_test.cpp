@@ -37,12 +37,16 @@ TEST(Installer, InstallsStartsAndUninstallsCleanly) {
     wchar_t why[512] = {};
     if (GetEnvironmentVariableW(L"KX_WIN32_UNAVAILABLE", why, 512) > 0 && why[0])
         GTEST_SKIP() << why;
+    // The program, its plug-ins, the manual in both languages, the third-party notices and the
+    // uninstaller.
+    const wchar_t* const kInstalled[] = {L"\\Kestrix.exe",        L"\\manual.html",           L"\\manual-en.html",
+                                         L"\\THIRD-PARTY-NOTICES.txt", L"\\plugins\\contents.pln",
+                                         L"\\plugins\\morvex.pln",   L"\\plugins\\quellin.pln", L"\\uninstall.exe"};
     std::wstring dir = test::freshFolder(L"installed");
     dir.pop_back();  // NSIS takes the folder without its trailing backslash
     // /D must come last and unquoted.
     ASSERT_EQ(runAndWait(L"\"" KX_DIST_WIN L"\\..\\Kestrix-setup.exe\" /S /CurrentUser /D=" + dir), 0u);
-    for (const wchar_t* file : {L"\\Kestrix.exe", L"\\THIRD-PARTY-NOTICES.txt", L"\\plugins\\contents.pln",
-                                L"\\plugins\\morvex.pln", L"\\plugins\\quellin.pln", L"\\uninstall.exe"})
+    for (const wchar_t* file : kInstalled)
         EXPECT_TRUE(exists(dir + file)) << std::wstring(file).c_str();
     EXPECT_TRUE(exists(startMenuShortcut()));
 
@@ -69,8 +73,7 @@ TEST(Installer, InstallsStartsAndUninstallsCleanly) {
     // It runs on from a copy of itself: the emptied plugins folder is among the last things it removes.
     ASSERT_EQ(runAndWait(L"\"" + dir + L"\\uninstall.exe\" /S"), 0u);
     EXPECT_TRUE(waitUntilGone(dir + L"\\plugins"));
-    for (const wchar_t* file : {L"\\Kestrix.exe", L"\\THIRD-PARTY-NOTICES.txt", L"\\plugins\\contents.pln",
-                                L"\\plugins\\morvex.pln", L"\\plugins\\quellin.pln", L"\\uninstall.exe"})
+    for (const wchar_t* file : kInstalled)
         EXPECT_FALSE(exists(dir + file)) << std::wstring(file).c_str();
     EXPECT_FALSE(exists(startMenuShortcut()));
     EXPECT_TRUE(exists(dir + L"\\Kestrix.ini"));

@@ -26,6 +26,11 @@
 //                               frames row by row (top edge, then each frame's text), in mm,
 //                               its crop marks and the document's watermark when shown
 //   kxdrive running-heads       prints its running heads, "page: head" a line
+//   kxdrive script FILE         runs the script file FILE (UTF-8) in InDesign and prints what it
+//                               gives
+//   kxdrive rect WHAT           prints where the toolbar, the open panel or the dialog on top
+//                               (the panel's, else the toolbar's) lies on the screen, as a crop
+//                               geometry WxH+X+Y for a screenshot
 // While a plug-in shows a sub-panel in place of its grid, the control verbs act on the sub-panel.
 #include "panel_drive_win.h"
 
@@ -164,6 +169,38 @@ int printPageView() {
         u"    app.scriptPreferences.measurementUnit = old;\n"
         u"}\n"
         u"out.join(\"\\n\");");
+}
+
+int printScriptFile(const wchar_t* path) {
+    FILE* f = _wfopen(path, L"rb");
+    if (!f) return fail("cannot read the script file");
+    std::string utf8;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) utf8.append(buffer, n);
+    std::fclose(f);
+    if (utf8.rfind("\xEF\xBB\xBF", 0) == 0) utf8.erase(0, 3);
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::u16string script(static_cast<size_t>(n), u'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), reinterpret_cast<wchar_t*>(script.data()), n);
+    return printScriptText(script);
+}
+
+int printRect(HWND window) {
+    if (!window) return fail("no such window");
+    RECT r = {};
+    GetWindowRect(window, &r);
+    std::printf("%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+    return 0;
+}
+
+// The toolbar, the open panel, or the dialog on top: the panel's, else the toolbar's.
+int printRectOf(HWND toolbar, const std::wstring& what) {
+    if (what == L"toolbar") return printRect(toolbar);
+    HWND panel = openPanel(toolbar);
+    if (what == L"panel") return printRect(panel);
+    if (what != L"dialog") return fail("rect of toolbar, panel or dialog");
+    HWND dialog = panel ? dialogOf(toolbar, panel, 10) : nullptr;
+    return printRect(dialog ? dialog : dialogOf(toolbar, toolbar, 50));
 }
 
 int printMessage(HWND toolbar, HWND panel) {
@@ -340,6 +377,8 @@ int drivePanel(HWND toolbar, int argc, wchar_t** argv) {
     if (verb == L"page-view") return printPageView();
     if (verb == L"page-numbers") return printLabelledFrames(u"kestrix:pagenumber");
     if (verb == L"running-heads") return printLabelledFrames(u"kestrix:headindex");
+    if (verb == L"script" && argc == 3) return printScriptFile(argv[2]);
+    if (verb == L"rect" && argc == 3) return printRectOf(toolbar, argv[2]);
     if (verb == L"answer-open" && argc == 3) return answerOpen(toolbar, argv[2]);
     if (verb == L"answer-folder" && argc == 3) return answerFolder(toolbar, argv[2]);
     const bool onModal = verb.rfind(L"dialog-", 0) == 0;
