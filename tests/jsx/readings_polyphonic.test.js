@@ -136,7 +136,8 @@ test('common polyphonic words: at least 95% under the right letter and in syllab
   const words = score(rows.slice(rows.indexOf(HEADERS[2]) + 1));
   assert.equal(rows.length - rows.indexOf(HEADERS[2]) - 1 - rows.filter((r) => /^\[.\]$/.test(r)).length, WORDS.length);
   const table = score(tableRows());
-  t.diagnostic(`with the word readings: ${words.right} of ${WORDS.length} right; wrong: ${words.wrong.join(' ')}`);
+  // Of two words in each other's way, either may be the one named as moved.
+  t.diagnostic(`with the word readings: ${words.right} of ${WORDS.length} right; to move: ${words.wrong.join(' ')}`);
   t.diagnostic(`by the table alone: ${table.right} of ${WORDS.length} right`);
   assert.ok(words.right >= 0.95 * WORDS.length, `${words.right} of ${WORDS.length}: ${words.wrong.join(' ')}`);
 });
