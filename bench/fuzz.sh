@@ -10,7 +10,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings contents_ini version_page conditions query_list font_permission replace_list book_text)
+[ ${#targets[@]} -gt 0 ] || targets=(settings contents_ini version_page conditions query_list reading_list font_permission replace_list book_text)
 build="$ROOT/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$build" -DKX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 cmake --build "$build" -j2 --target "${targets[@]/%/_fuzz}" >/dev/null || exit 1

@@ -1,9 +1,10 @@
 'use strict';
 // Index sort benchmark: the sample book scaled to 20,000 hits of 5,000 distinct entries, its
 // Chinese entries sorted in reading and in stroke order as the index body sorts them (each entry's
-// collation key computed in the sort), against the same entries sorted by keys computed
-// beforehand, in the same engine and run. Also
-// the comparisons per entry at 1,250, 2,500 and 5,000 entries.
+// key, with its word readings, made in the sort), against the same entries sorted by keys made
+// beforehand with the same readings, in the same engine and run. Also what the word readings
+// cost against keys of the characters' table positions alone, and the comparisons per entry, at
+// 1,250, 2,500 and 5,000 entries.
 //   node --jitless bench/index_sort.bench.js [rounds]
 const { openBookIndex, READING, STROKES } = require('./index_book');
 
@@ -39,8 +40,8 @@ function main() {
 
     console.log(`medians of ${ROUNDS} rounds, milliseconds for the 5,000 Chinese entries: body = sorted as the`);
     console.log('body sorts, key = by precomputed keys, ratio = body / key per round (its range in');
-    console.log('brackets), keys = computing the keys once, with keys = body / (keys + key), rows = all index');
-    console.log('rows in that order (sortIndArr)');
+    console.log('brackets), keys = making the keys once, with keys = body / (keys + key) (goal: 1.3 at most),');
+    console.log('rows = all index rows in that order (sortIndArr)');
     console.log('order       body ms    key ms     ratio   (range)        keys ms  with keys   rows ms');
     for (const [name, field, sort] of ORDERS) {
       const body = [], key = [], ratio = [], keys = [], withKeys = [], rows = [];
@@ -60,6 +61,22 @@ function main() {
       console.log(name.padEnd(8) + fixed(median(body), 1) + fixed(median(key), 1) + fixed(median(ratio), 2) +
         `   (${Math.min(...ratio).toFixed(1)}-${Math.max(...ratio).toFixed(1)})`.padEnd(15) + fixed(median(keys), 1) +
         fixed(median(withKeys), 2).padStart(11) + fixed(median(rows), 1).padStart(10));
+    }
+
+    console.log('\nmaking the reading keys of the first n entries: words = with the word readings, chars =');
+    console.log('each character\'s table position alone; medians, milliseconds');
+    console.log('      n  words ms  chars ms     ratio');
+    for (const n of SIZES) {
+      const words = [], chars = [];
+      for (let round = 0; round <= ROUNDS; round++) {
+        const w = timed(book, `benchTake(${n}); benchResolvedKeys();`);
+        const c = timed(book, `benchTake(${n}); benchCharacterKeys();`, 4);
+        if (round === 0) continue;
+        words.push(w);
+        chars.push(c);
+      }
+      console.log(String(n).padStart(7) + fixed(median(words), 1).padStart(10) + fixed(median(chars), 1).padStart(10) +
+        fixed(median(words) / median(chars), 2).padStart(10));
     }
 
     console.log('\nkey comparisons while the body sorts the first n entries');

@@ -1,11 +1,13 @@
 #targetengine "kestrixindex"
 // Sent after the index body into the same engine: fills the body's entry map with hits, and sorts
-// its Chinese entries either as the body does (keys computed in the sort) or, as the baseline, by
-// keys computed beforehand.
+// its Chinese entries either as the body does (sortByReading, sortByStrokes: each entry's key made
+// in the sort) or, as the baseline, by keys made beforehand with the same word readings.
+
+var READING = 0, STROKES = 1;
 
 // Chinese entries as sortIndArr builds them, [text, sort key, page list, found], followed by their
-// precomputed reading and stroke keys.
-var benchChinese, benchWork;
+// precomputed reading key (the header letter, then the places) and stroke key.
+var benchChinese, benchWork, benchSorted;
 
 function benchFill(texts, pages) {
     emptyIndex();
@@ -16,21 +18,60 @@ function benchFill(texts, pages) {
         if (!/^[\u4E00-\u9FA5]/.test(text)) continue;
         benchChinese.push([text, text, removedup(indPages["t" + text]), k, "", ""]);
     }
+    label4 = "画";
+    benchMode(0, []);
     benchKeys(READING);
     benchKeys(STROKES);
     return indTexts.length + "/" + benchChinese.length;
 }
 
+// The run's reading mode, as sortIndArr sets it from n_names and rarr.
+function benchMode(names, own) {
+    readingNames = names > 0;
+    readingOwn = rdOwn(own);
+}
+
+function benchKey(key, field) {
+    if (field == STROKES) return strokeKey(key);
+    var reading = readingKey(key);
+    return reading[1] + reading[0];
+}
+
 function benchKeys(field) {
-    for (var i = 0; i < benchChinese.length; i++) benchChinese[i][4 + field] = collationKey(benchChinese[i][1], field);
+    for (var i = 0; i < benchChinese.length; i++) benchChinese[i][4 + field] = benchKey(benchChinese[i][1], field);
+}
+
+// Keys as the reading order was before word readings: each character's table position.
+function benchCharacterKeys() {
+    for (var i = 0; i < benchWork.length; i++) {
+        var key = benchWork[i][1], out = "";
+        for (var k = 0; k < key.length && dd[key.charAt(k)]; k++) out += String.fromCharCode(dd[key.charAt(k)][0]);
+        benchWork[i][6] = out;
+    }
+}
+
+function benchResolvedKeys() {
+    for (var i = 0; i < benchWork.length; i++) benchWork[i][6] = benchKey(benchWork[i][1], READING);
 }
 
 function benchTake(n) {
     benchWork = benchChinese.slice(0, n);
 }
 
+// benchWork sorted as the body sorts (letter by letter for reading), the texts in benchSorted.
 function benchSortBody(field) {
-    sortByCollation(benchWork, field);
+    var i;
+    benchSorted = [];
+    if (field == STROKES) {
+        sortByStrokes(benchWork);
+        for (i = 0; i < benchWork.length; i++) benchSorted.push(benchWork[i][0]);
+        return;
+    }
+    var groups = sortByReading(benchWork);
+    for (var code = 65; code <= 90; code++) {
+        var group = groups[String.fromCharCode(code)];
+        for (i = 0; group && i < group.length; i++) benchSorted.push(group[i][0]);
+    }
 }
 
 function benchSortKey(field) {
@@ -38,26 +79,26 @@ function benchSortKey(field) {
     benchWork.sort(function (a, b) {
         return a[k] < b[k] ? -1 : a[k] > b[k] ? 1 : a[3] - b[3];
     });
+    benchSorted = [];
+    for (var i = 0; i < benchWork.length; i++) benchSorted.push(benchWork[i][0]);
 }
 
 function benchOrder() {
-    var texts = [];
-    for (var i = 0; i < benchWork.length; i++) texts.push(benchWork[i][0]);
-    return texts.join("\n");
+    return benchSorted.join("\n");
 }
 
-// Comparisons while the body sorts the first n entries (its sort compares through compareStrings).
+// Comparisons while the body sorts the first n entries (its sort compares through compareKeyed).
 function benchCount(field, n) {
-    var compare = compareStrings, calls = 0;
+    var compare = compareKeyed, calls = 0;
     benchTake(n);
-    compareStrings = function (a, b) {
+    compareKeyed = function (a, b) {
         calls++;
         return compare(a, b);
     };
     try {
-        sortByCollation(benchWork, field);
+        benchSortBody(field);
     } finally {
-        compareStrings = compare;
+        compareKeyed = compare;
     }
     return String(calls);
 }
@@ -67,6 +108,8 @@ function benchRows(sort) {
     label1 = label2 = label3 = "-";
     label4 = "画";
     n_excsymbol = 0;
+    n_names = 0;
+    rarr = [];
     n_sort = sort;
     return String(sortIndArr().length);
 }

@@ -1,6 +1,6 @@
-; Kestrix installer: the program and its plugins folder, for the current user or for all
-; users, in a folder of the user's choice; a Start-menu shortcut; an uninstaller that removes
-; what was installed and keeps what the program wrote (its settings files).
+; Kestrix installer: the program, its third-party notices and its plugins folder, for the current
+; user or for all users, in a folder of the user's choice; a Start-menu shortcut; an uninstaller
+; that removes what was installed and keeps what the program wrote (its settings files).
 ; makensis -DDIST=<folder holding Kestrix/> -DOUTFILE=<setup.exe> -DVERSION=<x.y.z.w> -DICON=<.ico> kestrix.nsi
 Unicode true
 ManifestDPIAware true
@@ -59,6 +59,7 @@ FunctionEnd
 Section "Kestrix"
     SetOutPath "$INSTDIR"
     File "${DIST}\Kestrix\Kestrix.exe"
+    File "${DIST}\Kestrix\THIRD-PARTY-NOTICES.txt"
     File "${DIST}\Kestrix\manual.html"
     File "${DIST}\Kestrix\manual-en.html"
     SetOutPath "$INSTDIR\plugins"
@@ -82,6 +83,7 @@ SectionEnd
 ; Only the files this installer put there; folders go only when nothing else is left in them.
 Section "Uninstall"
     Delete "$INSTDIR\Kestrix.exe"
+    Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
     Delete "$INSTDIR\manual.html"
     Delete "$INSTDIR\manual-en.html"
     Delete "$INSTDIR\plugins\contents.pln"

@@ -57,10 +57,11 @@ else
         echo "Table of contents:" && drive last-page
         drive panel-press 11008 && drive panel-choose 11026 1 && drive panel-choose 11031 2
         # Wine reads the arguments in the locale's encoding.
-        LC_ALL=C.UTF-8 drive panel-text 11028 "活字,雕版,排版,校对" && drive panel-press 11010
+        LC_ALL=C.UTF-8 drive panel-text 11028 "活字,雕版,排版,校对,行距" && drive panel-press 11010
         drive panel-press 11000 && drive panel-confirm && shot 09-contents-index
         dom_cost index
-        echo "Index:" && drive last-page
+        echo "Word readings sent after the collation table: $(cat "$KX_BUILD/$flavour/readings/report.txt")"
+        echo "Index (行距 and 校对 by their words):" && drive last-page
     }
     # The text tools on the same book: the sample replacement list over the whole document,
     # the GREP catalogue's practical expressions with one chosen, and a generated book source

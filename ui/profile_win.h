@@ -14,4 +14,10 @@ std::optional<std::u16string> readProfileValue(const std::wstring& path, const w
 void writeProfileValue(const std::wstring& path, const wchar_t* section, std::u16string_view key,
                        std::u16string_view value);
 
+// The profile functions write a file in the ANSI code page unless it starts with a UTF-16
+// byte-order mark, and a character outside the code page becomes "?". For values that may hold
+// any character (a path): turns the file into UTF-16LE with its mark, its ANSI text converted,
+// or creates it so when missing; a file in UTF-16 already is left alone.
+void makeUnicodeProfile(const std::wstring& path);
+
 }  // namespace ui

@@ -23,8 +23,8 @@ std::u16string programPath() {
 Parameters loadParameters() {
     const std::wstring path(wide(contentsIniPath(programPath())));
     const std::wstring section(wide(std::u16string(kIniSection)));
-    return readParameters([&](std::u16string_view key) {
-        return ui::readProfileValue(path, section.c_str(), key, kIniValueLimit);
+    return readParameters([&](std::u16string_view key, size_t maxChars) {
+        return ui::readProfileValue(path, section.c_str(), key, maxChars);
     });
 }
 
@@ -33,6 +33,7 @@ void saveParameters(const Parameters& p) {
     CreateDirectoryW(wide(folder.substr(0, folder.rfind(u'\\'))), nullptr);  // plugins
     CreateDirectoryW(wide(folder), nullptr);
     const std::wstring path(wide(contentsIniPath(program))), section(wide(std::u16string(kIniSection)));
+    ui::makeUnicodeProfile(path);  // the reading list's path may hold any character
     for (const auto& [key, value] : formatParameters(p)) ui::writeProfileValue(path, section.c_str(), key, value);
 }
 

@@ -42,8 +42,10 @@ void convertDlg::convert() {
     c.mode = static_cast<ConversionMode>(selection(hwnd(), IDC_CONV_MODE));
     c.sortOrder = selection(hwnd(), IDC_CONV_SORT);
     c.outputToFile = isChecked(hwnd(), IDC_CONV_TO_FILE);
+    const std::optional<std::vector<ReadingEntry>> readings = readingsForRun(hwnd(), parameters_);
+    if (!readings) return;
     panel().startBusy();
-    const bool converted = sendConversion(parameters_, c);
+    const bool converted = sendConversion(parameters_, c, *readings);
     panel().stopBusy();
     // Nothing usable was selected: the dialog stays for another try and says what to select.
     if (!converted) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contents_script.h"
 #include "index_script.h"
@@ -31,10 +32,11 @@ struct ConversionTexts {
 // and nothing was changed (the user is told what to select).
 inline constexpr char16_t kConverted[] = u"1";
 
-// Styles, punctuation and "contents at the front" follow the parameters as in a run of that
-// output type; sort order and output to file are the dialog's.
-std::u16string conversionPrefix(const Parameters& p, const Conversion& c, const ConversionTexts& t);
+// Styles, punctuation, "contents at the front", name mode and the reading list (`readings`) follow
+// the parameters as in a run of that output type; sort order and output to file are the dialog's.
+std::u16string conversionPrefix(const Parameters& p, const Conversion& c, const ConversionTexts& t,
+                                const std::vector<ReadingEntry>& readings);
 ScriptCall conversionRun(const IndexBodies& bodies, std::u16string_view convertBody, const Parameters& p,
-                         const Conversion& c, const ConversionTexts& t);
+                         const Conversion& c, const ConversionTexts& t, const std::vector<ReadingEntry>& readings);
 
 }  // namespace kx::contents

@@ -24,7 +24,15 @@ std::u16string headingLiteral(std::u16string_view name) {
     return scriptText(u"-----------[" + std::u16string(name) + u"]-----------");
 }
 
-std::u16string indexPrefix(const Parameters& p, const std::vector<std::u16string>& codes, const IndexTexts& t) {
+std::u16string readingPrefix(const Parameters& p, const std::vector<ReadingEntry>& readings) {
+    std::u16string prefix = fillFormat(u"var n_names=%d;\nvar rarr=[];\n", {p.nameIndex});
+    for (const ReadingEntry& entry : readings)
+        prefix += fillFormat(u"rarr.push(\"%s\");\n", {scriptText(readingElement(entry))});
+    return prefix;
+}
+
+std::u16string indexPrefix(const Parameters& p, const std::vector<std::u16string>& codes, const IndexTexts& t,
+                           const std::vector<ReadingEntry>& readings) {
     std::u16string prefix = fillFormat(
         u"var label=\"%s\";\nvar label1=\"%s\";\nvar label2=\"%s\";\nvar label3=\"%s\";\nvar label4=\"%s\";\n"
         u"var n_limit=%d;\nvar n_file=%d;\nvar n_delsym=%d;\nvar n_foot=%d;\nvar n_pid=%d;\nvar n_cid=%d;\n"
@@ -35,12 +43,12 @@ std::u16string indexPrefix(const Parameters& p, const std::vector<std::u16string
          kAutoColumn});
     // Codes carry their user text escaped already.
     for (const std::u16string& code : codes) prefix += fillFormat(u"carr.push(\"%s\");\n", {code});
-    return prefix + u"getIndex();";
+    return prefix + readingPrefix(p, readings) + u"getIndex();";
 }
 
 ScriptCall indexRun(const IndexBodies& bodies, const Parameters& p, const std::vector<std::u16string>& codes,
-                    const IndexTexts& t) {
-    return {joinScripts({bodies.index, bodies.contents, indexPrefix(p, codes, t)}), std::u16string(t.index)};
+                    const IndexTexts& t, const std::vector<ReadingEntry>& readings) {
+    return {joinScripts({bodies.index, bodies.contents, indexPrefix(p, codes, t, readings)}), std::u16string(t.index)};
 }
 
 }  // namespace kx::contents

@@ -10,6 +10,7 @@
 
 #include "contents_script.h"
 #include "parameters.h"
+#include "reading_list.h"
 
 namespace kx::contents {
 
@@ -33,9 +34,15 @@ std::u16string joinScripts(std::initializer_list<std::u16string_view> parts);
 // "-----------[name]-----------", escaped for a script string.
 std::u16string headingLiteral(std::u16string_view name);
 
-// `codes` are condition codes as Conditions makes them.
-std::u16string indexPrefix(const Parameters& p, const std::vector<std::u16string>& codes, const IndexTexts& t);
+// The variables of reading order every index run and conversion sets, since the engine keeps
+// those of the run before: name mode, and `rarr` with the user's readings, one element each.
+std::u16string readingPrefix(const Parameters& p, const std::vector<ReadingEntry>& readings);
+
+// `codes` are condition codes as Conditions makes them; `readings` the good lines of the reading
+// list (none without one).
+std::u16string indexPrefix(const Parameters& p, const std::vector<std::u16string>& codes, const IndexTexts& t,
+                           const std::vector<ReadingEntry>& readings);
 ScriptCall indexRun(const IndexBodies& bodies, const Parameters& p, const std::vector<std::u16string>& codes,
-                    const IndexTexts& t);
+                    const IndexTexts& t, const std::vector<ReadingEntry>& readings);
 
 }  // namespace kx::contents

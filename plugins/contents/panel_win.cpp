@@ -108,9 +108,12 @@ void contentsPanel::editParameters() {
 
 void contentsPanel::run() {
     if (notice(kConfirmText, MB_OKCANCEL) != IDOK) return;
+    const bool index = parameters_.outputType == 1;
+    std::optional<std::vector<ReadingEntry>> readings;
+    if (index && !(readings = readingsForRun(hwnd(), parameters_))) return;
     startBusy();
-    if (parameters_.outputType == 1)
-        sendIndexRun(parameters_, conditions_.codes());
+    if (index)
+        sendIndexRun(parameters_, conditions_.codes(), *readings);
     else
         sendContentsRun(parameters_, conditions_.codes());
     stopBusy();

@@ -1,6 +1,7 @@
 #include "para_dlg_win.h"
 
 #include "controls_win.h"
+#include "file_dialog_win.h"
 #include "plugin_ids.h"
 #include "plugin_module_win.h"
 
@@ -8,7 +9,7 @@ using namespace kx;
 using namespace kx::contents;
 
 namespace {
-constexpr int kCaptionText = 40, kOnlyChineseQuestion = 44, kWarningCaption = 10;
+constexpr int kCaptionText = 40, kOnlyChineseQuestion = 44, kWarningCaption = 10, kNoneText = 54;
 const wchar_t* const kWordLimits[] = {L"10", L"15", L"20", L"25", L"30", L"40", L"50"};
 
 // The check boxes and the parameter each one shows.
@@ -24,6 +25,7 @@ constexpr CheckBox kCheckBoxes[] = {
     {IDC_PARA_ONLY_CHINESE, &Parameters::sortOnlyChinese},
     {IDC_PARA_NO_DUPLICATES, &Parameters::removeDuplicates},
     {IDC_PARA_NO_PUNCTUATION, &Parameters::deletePunctuation},
+    {IDC_PARA_NAMES, &Parameters::nameIndex},
 };
 }  // namespace
 
@@ -33,7 +35,8 @@ void paraDlg::onInitDialog() {
         {IDC_PARA_SORT_LABEL, 31}, {IDC_PARA_FOOTNOTES, 32}, {IDC_PARA_TO_FILE, 33}, {IDC_PARA_COLUMN_MARK, 34},
         {IDC_PARA_CONTENTS_FIRST, 36}, {IDC_PARA_ONLY_CHINESE, 38}, {IDC_PARA_NO_DUPLICATES, 46},
         {IDC_PARA_NO_PUNCTUATION, 39}, {IDC_PARA_LIMIT_LABEL, 30}, {IDC_PARA_PSTYLE_LABEL, 51},
-        {IDC_PARA_CSTYLE_LABEL, 52}, {IDC_PARA_DEFAULTS, 19}, {IDOK, 12}, {IDCANCEL, 13}};
+        {IDC_PARA_CSTYLE_LABEL, 52}, {IDC_PARA_DEFAULTS, 19}, {IDC_PARA_NAMES, 58}, {IDC_PARA_READINGS, 59},
+        {IDC_PARA_READINGS_CLEAR, 60}, {IDOK, 12}, {IDCANCEL, 13}};
     for (const auto& t : texts) SetDlgItemTextW(hwnd(), t.id, kx::text(t.n).c_str());
     for (const wchar_t* limit : kWordLimits)
         SendDlgItemMessageW(hwnd(), IDC_PARA_LIMIT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(limit));
@@ -48,6 +51,18 @@ void paraDlg::show(const Parameters& p) {
     fillWithTexts(item(IDC_PARA_CSTYLE), {53, 54}, p.characterStyle);
     for (const CheckBox& box : kCheckBoxes) setChecked(hwnd(), box.id, p.*box.value != 0);
     SetDlgItemInt(hwnd(), IDC_PARA_LIMIT, static_cast<UINT>(p.wordLimit), TRUE);
+    showReadingList(p.readingList);
+}
+
+void paraDlg::showReadingList(const std::u16string& path) {
+    readingList_ = path;
+    const std::u16string name = path.substr(path.find_last_of(u"\\/") + 1);
+    SetDlgItemTextW(hwnd(), IDC_PARA_READINGS_FILE, path.empty() ? kx::text(kNoneText).c_str() : toWide(name).c_str());
+}
+
+void paraDlg::chooseReadingList() {
+    const std::wstring path = kx::chooseFile(hwnd(), L"File (*.txt)", L"*.txt");
+    if (!path.empty()) showReadingList(toU16(path));
 }
 
 Parameters paraDlg::read() const {
@@ -58,6 +73,7 @@ Parameters paraDlg::read() const {
     for (const CheckBox& box : kCheckBoxes) p.*box.value = isChecked(hwnd(), box.id) ? 1 : 0;
     p.paragraphStyle = selection(hwnd(), IDC_PARA_PSTYLE);
     p.characterStyle = selection(hwnd(), IDC_PARA_CSTYLE);
+    p.readingList = readingList_;
     return p;
 }
 
@@ -70,6 +86,8 @@ void paraDlg::applyEnabling() {
     EnableWindow(item(IDC_PARA_CONTENTS_FIRST), on.contentsFirst);
     EnableWindow(item(IDC_PARA_ONLY_CHINESE), on.sortOnlyChinese);
     EnableWindow(item(IDC_PARA_NO_DUPLICATES), on.removeDuplicates);
+    for (int id : {IDC_PARA_NAMES, IDC_PARA_READINGS, IDC_PARA_READINGS_FILE, IDC_PARA_READINGS_CLEAR})
+        EnableWindow(item(id), on.nameIndex);
 }
 
 // Sorting only the Chinese characters gives up the English order: checking it asks first.
@@ -98,6 +116,12 @@ INT_PTR paraDlg::onDialogMessage(UINT msg, WPARAM wp, LPARAM) {
         return TRUE;
     case IDC_PARA_DEFAULTS:
         show(restoredDefaults(read()));
+        return TRUE;
+    case IDC_PARA_READINGS:
+        chooseReadingList();
+        return TRUE;
+    case IDC_PARA_READINGS_CLEAR:
+        showReadingList(u"");
         return TRUE;
     case IDOK:
         parameters_ = read();

@@ -1,6 +1,9 @@
 // The parameter dialog (template 11087): edits a copy of the parameters; the caller takes them
-// only when it ends with OK.
+// only when it ends with OK. The reading list is chosen with the open-file dialog and shown by
+// its file name.
 #pragma once
+#include <string>
+
 #include "parameters.h"
 #include "skinned_dlg_win.h"
 
@@ -19,5 +22,9 @@ private:
     kx::contents::Parameters read() const;
     void applyEnabling();
     void confirmOnlyChinese();
+    // The reading list's path, and the name the static shows (text 54 "[无]" without one).
+    void showReadingList(const std::u16string& path);
+    void chooseReadingList();
     kx::contents::Parameters parameters_;
+    std::u16string readingList_;
 };

@@ -13,7 +13,7 @@ constexpr int Parameters::*kStored[] = {
     &Parameters::outputType,      &Parameters::wordLimit,       &Parameters::sortOrder,
     &Parameters::includeFootnotes, &Parameters::outputToFile,   &Parameters::columnMark,
     &Parameters::contentsFirst,   &Parameters::sortOnlyChinese, &Parameters::deletePunctuation,
-    &Parameters::removeDuplicates};
+    &Parameters::removeDuplicates, &Parameters::nameIndex};
 
 std::u16string keyName(int i) { return fillFormat(u"check%d", {i}); }
 }  // namespace
@@ -21,9 +21,10 @@ std::u16string keyName(int i) { return fillFormat(u"check%d", {i}); }
 Parameters readParameters(const IniRead& read) {
     Parameters p;
     for (int i = 0; i < static_cast<int>(std::size(kStored)); ++i) {
-        if (auto value = read(keyName(i)))
+        if (auto value = read(keyName(i), kIniValueLimit))
             p.*kStored[i] = parseInteger(std::u16string_view(*value).substr(0, kIniValueLimit));
     }
+    if (auto path = read(kReadingListKey, kIniPathLimit)) p.readingList = path->substr(0, kIniPathLimit);
     return p;
 }
 
@@ -31,6 +32,7 @@ IniPairs formatParameters(const Parameters& p) {
     IniPairs pairs;
     for (int i = 0; i < static_cast<int>(std::size(kStored)); ++i)
         pairs.emplace_back(keyName(i), fillFormat(u"%d", {p.*kStored[i]}));
+    pairs.emplace_back(kReadingListKey, p.readingList);
     return pairs;
 }
 
@@ -57,7 +59,7 @@ Parameters restoredDefaults(const Parameters& current) {
 
 DialogEnabling dialogEnabling(int outputType, bool outputToFileChecked, bool deletePunctuationChecked) {
     const bool index = outputType == 1;
-    return {index, index, !index && !outputToFileChecked, index && !deletePunctuationChecked, !index};
+    return {index, index, !index && !outputToFileChecked, index && !deletePunctuationChecked, !index, index};
 }
 
 }  // namespace kx::contents

@@ -22,21 +22,27 @@ struct Parameters {
     int sortOnlyChinese = 0;    // check7
     int deletePunctuation = 0;  // check8
     int removeDuplicates = 1;   // check9: contents: one entry per text per page
+    int nameIndex = 0;          // check10: index: entries read as person names (人名索引)
+    std::u16string readingList; // "readings": full path of the user's reading list; empty: none
     int paragraphStyle = 1;     // not stored: 0 own style, 1 none
     int characterStyle = 1;     // not stored: 0 own style, 1 none
 };
 
-// An INI value as read from the file; nullopt when the key (or the file) is missing.
-using IniRead = std::function<std::optional<std::u16string>(std::u16string_view key)>;
+// An INI value as read from the file through a buffer of maxChars + 1 characters; nullopt when the
+// key (or the file) is missing.
+using IniRead = std::function<std::optional<std::u16string>(std::u16string_view key, size_t maxChars)>;
 using IniPairs = std::vector<std::pair<std::u16string, std::u16string>>;
 
 constexpr char16_t kIniSection[] = u"Preferences";
-// Values are read into an 8-character buffer: longer ones are cut to 7 characters.
+// Numbers are read into an 8-character buffer: longer ones are cut to 7 characters.
 constexpr size_t kIniValueLimit = 7;
+// The reading list's path is read into a buffer for the longest Windows path.
+constexpr size_t kIniPathLimit = 32767;
+constexpr char16_t kReadingListKey[] = u"readings";
 
 // Values are used as stored (a word limit of 1000 stays 1000 until the dialog's OK).
 Parameters readParameters(const IniRead& read);
-// "check0".."check9" with "%d" values, in that order.
+// "check0".."check10" with "%d" values, in that order, then "readings" with the path.
 IniPairs formatParameters(const Parameters& p);
 
 // contents.ini lives in plugins\contents below the program's folder.
@@ -58,6 +64,7 @@ struct DialogEnabling {
     bool contentsFirst;
     bool sortOnlyChinese;
     bool removeDuplicates;
+    bool nameIndex;    // the name index box and the reading list's controls: index only
 };
 DialogEnabling dialogEnabling(int outputType, bool outputToFileChecked, bool deletePunctuationChecked);
 

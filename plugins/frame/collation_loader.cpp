@@ -13,6 +13,11 @@ std::u16string runWithCollation(const ScriptRunner& run, const ResourceText& tex
             if (k == 0) chunk = u"" KX_DD_DIRECTIVE + chunk;
             run(chunk, u"");
         }
+        for (int k = 0; k < IDR_RD_LIMIT; ++k) {
+            const std::u16string chunk = text(IDR_RD_FIRST + k);
+            if (chunk.empty()) break;
+            run(chunk, u"");
+        }
     }
     return run(script, undoName);
 }

@@ -37,4 +37,6 @@ kx_embed_scripts(script_pieces.h script_pieces pieces layout_page file_paths)
 # The reading and stroke collation table (its resource ids and chunks) is the contents plug-in's,
 # shared with every plug-in that sorts by reading through collation_loader.h.
 set(KX_COLLATION_DIR ${CMAKE_CURRENT_LIST_DIR}/../contents/collation)
-set(KX_FRAME_INCLUDE_DIRS ${KX_FRAME_DIR} ${KX_FRAME_DIR}/res ${CMAKE_BINARY_DIR}/frame_generated ${KX_COLLATION_DIR})
+include(${KX_COLLATION_DIR}/readings.cmake)
+set(KX_FRAME_INCLUDE_DIRS ${KX_FRAME_DIR} ${KX_FRAME_DIR}/res ${CMAKE_BINARY_DIR}/frame_generated ${KX_COLLATION_DIR}
+    ${KX_READINGS_DIR})

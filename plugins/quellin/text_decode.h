@@ -6,15 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "utf8_decode.h"
+
 namespace kx::quellin {
 
-// Outcome of a strict conversion: the text, or the byte offset of the first byte that is not
-// part of a valid character (nothing is ever replaced by a substitute).
-struct Decoded {
-    bool ok = false;
-    std::u16string text;
-    size_t badOffset = 0;
-};
+using kx::Decoded;
+using kx::decodeUtf8;
 
 // The system's ANSI code page, converted strictly (MultiByteToWideChar with
 // MB_ERR_INVALID_CHARS on Windows, iconv natively).
@@ -29,9 +26,6 @@ struct DecodedFile : Decoded {
 // Picks the encoding: a UTF-8, UTF-16LE or UTF-16BE byte-order mark; else UTF-8 when the
 // whole file is valid UTF-8; else the ANSI code page. The mark is not part of the text.
 DecodedFile decodeText(std::string_view bytes, const AnsiConverter& ansi);
-
-// Strict UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
-Decoded decodeUtf8(std::string_view bytes);
 
 // Text for a multi-line edit: every LF that has no CR before it gets one.
 std::u16string withCrLf(std::u16string_view text);

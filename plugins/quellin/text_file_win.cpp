@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controls_win.h"
+#include "file_bytes_win.h"
 #include "plugin_module_win.h"
 #include "script_text.h"
 #include "text_decode.h"
@@ -38,19 +39,9 @@ Decoded windowsAnsi(std::string_view bytes) {
 
 TextFile readTextFile(const std::wstring& path) {
     TextFile f;
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return f;
-    std::string bytes;
-    LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(h, &size) && size.QuadPart < 0x7FFFFFFF;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(size.QuadPart));
-        DWORD read = 0;
-        ok = bytes.empty() || (ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) && read == bytes.size());
-    }
-    CloseHandle(h);
-    if (!ok) return f;
-    DecodedFile d = decodeText(bytes, windowsAnsi);
+    const std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes) return f;
+    DecodedFile d = decodeText(*bytes, windowsAnsi);
     f.status = d.ok ? TextFile::Status::Read : TextFile::Status::Invalid;
     f.text = std::move(d.text);
     f.badOffset = d.badOffset;

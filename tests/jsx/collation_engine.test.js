@@ -50,3 +50,19 @@ test('loading again rebuilds the same table; chunk 1 alone starts it afresh and 
   load(engines, sentChunks().slice(1, 11));        // all but the last chunk
   assert.equal(text(engines, checkScript()), '0');
 });
+
+test('the check wants the readings of this very build after dd: not dd alone, not another build\'s, not a reset', () => {
+  const engines = new Engines({ console: () => {} });
+  const chunks = sentChunks();
+  load(engines, chunks.slice(0, 12));
+  assert.equal(text(engines, checkScript()), '0');             // dd alone: an InDesign that held the old table
+  load(engines, chunks.slice(12));
+  assert.equal(text(engines, checkScript()), '1');
+  load(engines, [inTable('rdStamp("0123456789abcdef");')]);      // another build's readings
+  assert.equal(text(engines, checkScript()), '0');
+  load(engines, chunks.slice(12));
+  assert.equal(text(engines, checkScript()), '1');
+  load(engines, chunks.slice(12, 13));                          // the first chunk again starts rd afresh
+  assert.equal(text(engines, checkScript()), '0');
+  assert.equal(text(engines, inTable('rdResolve("银行", false, null).letter')), 'Y');
+});

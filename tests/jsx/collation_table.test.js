@@ -102,7 +102,7 @@ test('the generator rebuilds the checked-in files byte for byte', () => {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrix-collation-'));
   try {
     execFileSync('python3', ['-B', path.join(DIR, 'make_table.py'), '--out', out]);
-    for (const name of [...CHUNK_NAMES, 'dd_check.jsx', 'readings.tsv']) {
+    for (const name of [...CHUNK_NAMES, 'readings.tsv']) {
       assert.ok(fs.readFileSync(path.join(out, name)).equals(fs.readFileSync(path.join(DIR, name))), name);
     }
   } finally {

@@ -4,6 +4,8 @@
 // larger count and another seed: KX_PROPERTY_COUNT=20000 KX_PROPERTY_SEED=7 node --test ...
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { checkComposer } = require('./compose_property');
 
@@ -28,6 +30,16 @@ function conditionPushes({ size, colour, keywords, regex }) {
   return pushes;
 }
 
+// A reading list as the panel reads it for index runs and conversions: its good lines become
+// rarr's elements in normal form, the malformed one is left out.
+const READINGS_DIR = fs.mkdtempSync(path.join(os.tmpdir(), 'kestrix-readings-'));
+test.after(() => fs.rmSync(READINGS_DIR, { recursive: true, force: true }));
+const READINGS = path.join(READINGS_DIR, 'readings.txt');
+fs.writeFileSync(READINGS, '\uFEFF長安\tChang2 AN1\r\n番禺\tpan1\r\n绿\tlu:4\r\n');
+const readingSettings = [['names', '1'], ['readings', READINGS]];
+const readingPrefix = [['var', 'n_names', 1], ['var', 'rarr', '[]'], ['push', 'rarr', '長安|chang2 an1'],
+  ['push', 'rarr', '绿|lv4']];
+
 const CONDITION_FIELDS = ['size', 'colour', 'keywords', 'regex'];
 const INDEX_TEXTS = ['symbols', 'english', 'chinese', 'strokes'];
 const labels = (t) => INDEX_TEXTS.map((field, i) => ['var', 'label' + (i + 1), t[field]]);
@@ -49,11 +61,11 @@ const COMPOSERS = {
     bodies: [BODY('index'), BODY('contents')],
     fields: ['name', ...INDEX_TEXTS, ...CONDITION_FIELDS],
     fixed: [['limit', '20'], ['file', '1'], ['delsym', '0'], ['foot', '0'], ['pid', '3'], ['cid', '0'], ['column', '1'],
-      ['excsymbol', '1'], ['sort', '2']],
+      ['excsymbol', '1'], ['sort', '2'], ...readingSettings],
     expected: (t) => [['var', 'label', heading(t.name)], ...labels(t),
       ...num([['n_limit', 20], ['n_file', 1], ['n_delsym', 0], ['n_foot', 0], ['n_pid', 3], ['n_cid', 0], ['n_column', 1],
         ['n_excsymbol', 1], ['n_sort', 2], ['n_autocol', 1]]),
-      ['var', 'carr', '[]'], ...conditionPushes(t), ['call', 'getIndex']],
+      ['var', 'carr', '[]'], ...conditionPushes(t), ...readingPrefix, ['call', 'getIndex']],
   },
 };
 for (const mode of [0, 1]) {
@@ -62,11 +74,11 @@ for (const mode of [0, 1]) {
     bodies: [BODY('index'), BODY('contents'), BODY('convert')],
     fields: ['name', 'contents', ...INDEX_TEXTS],
     fixed: [['convert', String(mode)], ['sort', '1'], ['file', '0'], ['excsymbol', '0'], ['confirst', '1'], ['pid', '2'],
-      ['cid', '1']],
+      ['cid', '1'], ...readingSettings],
     expected: (t) => [['var', 'label', heading(mode === 0 ? t.name : t.contents)], ...labels(t),
       ...num([['n_mode', mode], ['n_sort', 1], ['n_file', 0], ['n_excsymbol', 0], ['n_confirst', 1], ['n_pid', 2],
         ['n_cid', 1]]),
-      ['call', 'convertSelection']],
+      ...readingPrefix, ['call', 'convertSelection']],
   };
 }
 

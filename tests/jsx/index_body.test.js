@@ -50,9 +50,10 @@ test('groups and orders: symbols, English under letters, Chinese as found, by re
     // they were found in among the symbols; both 年 keys tie and keep theirs too.
     [{ sort: 1, excsymbol: 1 }, [SYMBOLS, 'Apple', 'Android', 'banana', 'Index', ENGLISH, CHINESE,
       '[A]', '安徽', '[B]', '北京', '[N]', '2024年', '1998年', '[S]', '上海']],
-    // 年 and 安 both have 6 strokes; the key that ends first sorts first.
+    // 年 and 安 both have 6 strokes: the code decides (安 U+5B89 before 年 U+5E74), so the two 年
+    // keys stay together, tied, in the order they were found.
     [{ sort: 2, excsymbol: 1 }, [SYMBOLS, 'Apple', 'Android', 'banana', 'Index', ENGLISH, CHINESE,
-      '[3画]', '上海', '[5画]', '北京', '[6画]', '2024年', '1998年', '安徽']],
+      '[3画]', '上海', '[5画]', '北京', '[6画]', '安徽', '2024年', '1998年']],
   ];
   for (const [settings, left] of cases) {
     const rows = rowsOf(fixture, settings);
@@ -189,9 +190,11 @@ test('the table check: "0" in a new InDesign, so the chunks go first; "1" after 
 
 // ---- the comparisons
 
+// Keys whose characters all read as the table files them (no word or first-character reading
+// applies), so that reading order is the table's; stroke order is the count, then the code.
 test('reading and stroke comparisons order keys consistently and keep every order the rule defines', () => {
-  const keys = ['北京', '北京市', '北', '', 'a', '北a', '北b', '北京a', '上海', '安徽', '一', '作', '啊', '阿姨', '鼻', '年',
-    '2024年', '〇', '\u3400', '錒', '锕', '畫', '画', '中国', '中', '国'];
+  const keys = ['北京', '北京市', '北', '', 'a', '北a', '北b', '北京a', '上海', '安徽', '一', '作', '阿姨', '鼻', '年',
+    '2024年', '〇', '\u3400', '錒', '锕', '畫', '画', '中国', '中', '国', '王', '天', '五', '天文', '王平'];
   const session = open(undefined);
   let results;
   try {
@@ -207,11 +210,13 @@ test('reading and stroke comparisons order keys consistently and keep every orde
   }
   const dd = tableValues();
   const sign = Math.sign;
-  // The rule as written: a character without value sorts its key first, even when both lack one.
+  // The rule as written: a character without value sorts its key first, even when both lack one;
+  // a character's stroke value is its count, then its code.
+  const valueOf = (ch, field) => (!dd.has(ch) ? -1 : field ? dd.get(ch)[1] * 0x10000 + ch.charCodeAt(0) : dd.get(ch)[0]);
   const written = (a, b, field) => {
     for (let i = 0; ; i++) {
-      const x = dd.has(a.charAt(i)) ? dd.get(a.charAt(i))[field] : -1;
-      const y = dd.has(b.charAt(i)) ? dd.get(b.charAt(i))[field] : -1;
+      const x = valueOf(a.charAt(i), field);
+      const y = valueOf(b.charAt(i), field);
       if (x === -1) return -1;
       if (y === -1) return 1;
       if (x !== y) return x < y ? -1 : 1;

@@ -45,17 +45,42 @@ function codePoints(text) {
 const isIdeograph = (cp) => (cp >= 0x3400 && cp <= 0x4dbf) || (cp >= 0x4e00 && cp <= 0x9fff) ||
   (cp >= 0xf900 && cp <= 0xfaff) || (cp >= 0x20000 && cp <= 0x3ffff);
 
-function charValue(cp, key) {
+// A table character's reading value is its place as the engine's word readings resolve the
+// key's characters (`places`: the four code units of each, by offset in the key), which the index
+// tests check; here what the body builds on them.
+function charValue(cp, key, place) {
   if (key === 2) return [cp];
   const e = TABLE.get(String.fromCodePoint(cp));
-  if (e) return key === 1 ? [1, e[1], e[0]] : [1, e[0]];
+  if (e) return key === 1 ? [1, e[1], e[0]] : [1, ...place];
   return [isIdeograph(cp) ? 2 : 0, cp];
 }
 
-function keyOf(text, { key, ideographs, ignoreCase }) {
+// The characters a key is made of, as a string.
+function keyText(text, { ideographs, ignoreCase }) {
   let t = text.replace(/\r$/, '');
   if (ignoreCase) t = t.toLowerCase();
-  return codePoints(t).filter((cp) => !ideographs || isIdeograph(cp)).map((cp) => charValue(cp, key));
+  return Array.from(t).filter((c) => !ideographs || isIdeograph(c.codePointAt(0))).join('');
+}
+
+// keyText -> the places of its characters, asked of the session's engine in one run.
+function readingPlaces(s, keyTexts) {
+  const list = [...new Set(keyTexts)];
+  const out = value(s, '#targetengine "kestrixindex"\n' + `var keys = ${JSON.stringify(list)}, out = [];` +
+    'for (var i = 0; i < keys.length; i++) { var p = rdResolve(keys[i], false, null).places, o = [];' +
+    '  for (var k = 0; k < p.length; k++) o.push(p[k] == null ? "" : [p[k].charCodeAt(0), p[k].charCodeAt(1), p[k].charCodeAt(2), p[k].charCodeAt(3)].join(","));' +
+    '  out.push(o.join(";")); } out.join("\\n")').split('\n');
+  return new Map(list.map((t, i) => [t, out[i].split(';').map((p) => p.split(',').map(Number))]));
+}
+
+function keyOf(text, o, places) {
+  const t = keyText(text, o);
+  const values = [];
+  for (let offset = 0; offset < t.length;) {
+    const cp = t.codePointAt(offset);
+    values.push(charValue(cp, o.key, places && places.get(t)[offset]));
+    offset += cp > 0xffff ? 2 : 1;
+  }
+  return values;
 }
 
 function compareLists(a, b, inner) {
@@ -66,8 +91,8 @@ function compareLists(a, b, inner) {
   return a.length - b.length;
 }
 
-function expectedOrder(texts, o) {
-  const keyed = texts.map((t, i) => ({ t, i, k: keyOf(t, o) }));
+function expectedOrder(texts, o, places) {
+  const keyed = texts.map((t, i) => ({ t, i, k: keyOf(t, o, places) }));
   const sign = o.order ? -1 : 1;
   keyed.sort((a, b) => sign * compareLists(a.k, b.k, (x, y) => compareLists(x, y)) || a.i - b.i);
   return keyed.map((x) => x.i);
@@ -114,7 +139,9 @@ test('reading, strokes and code in both orders, with and without the ignore boxe
           const before = paragraphs(s);
           assert.equal(value(s, sortScript(o)), String(texts.length));
           const current = before.map(([t]) => t.replace(/\r$/, ''));
-          const expected = expectedOrder(current, { key, order, ideographs, ignoreCase }).map((i) => before[i]);
+          const options = { key, order, ideographs, ignoreCase };
+          const places = key === 0 ? readingPlaces(s, current.map((t) => keyText(t, options))) : null;
+          const expected = expectedOrder(current, options, places).map((i) => before[i]);
           const got = paragraphs(s);
           assert.deepEqual(got.map(([t, size]) => [t.replace(/\r$/, ''), size]),
             expected.map(([t, size]) => [t.replace(/\r$/, ''), size]), JSON.stringify(o));

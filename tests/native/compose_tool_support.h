@@ -24,7 +24,7 @@ inline bool applyPanelArgument(const std::string& key, const std::u16string& val
         {"foot", &Parameters::includeFootnotes},    {"deldup", &Parameters::removeDuplicates},
         {"pid", &Parameters::paragraphStyle},       {"cid", &Parameters::characterStyle},
         {"column", &Parameters::columnMark},        {"excsymbol", &Parameters::sortOnlyChinese},
-        {"sort", &Parameters::sortOrder}};
+        {"sort", &Parameters::sortOrder},           {"names", &Parameters::nameIndex}};
     static const std::map<std::string, ConditionKind> kinds = {
         {"size", ConditionKind::Size},             {"colour", ConditionKind::Colour},
         {"keywords", ConditionKind::Keywords},     {"regex", ConditionKind::Expression},

@@ -3,10 +3,12 @@
 #include "contents_panel_fixture.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include <string>
 #include <vector>
 
+#include "import_hook_win.h"
 #include "texts_win.h"
 #include "win_test_util.h"
 
@@ -15,6 +17,14 @@ using Lines = std::vector<std::wstring>;
 
 namespace {
 constexpr wchar_t kParaCaption[] = L"参数设置", kConvertCaption[] = L"目录索引转换";
+
+// The open-file dialog's answer: a path, or "" as when the user cancels.
+std::wstring openAnswer;
+BOOL WINAPI fakeOpen(OPENFILENAMEW* ofn) {
+    if (openAnswer.empty()) return FALSE;
+    lstrcpynW(ofn->lpstrFile, openAnswer.c_str(), static_cast<int>(ofn->nMaxFile));
+    return TRUE;
+}
 
 RECT windowRect(HWND w) {
     RECT r;
@@ -104,15 +114,65 @@ TEST_F(ContentsPanel, ParameterDialogEnablesByOutputTypeAndCancelKeepsEverything
     press(panel, kParameters);
 }
 
+TEST_F(ContentsPanel, ParameterDialogKeepsNameModeAndTheReadingListForTheIndexOnly) {
+    ASSERT_TRUE(test::replaceImport("comdlg32.dll", "GetOpenFileNameW", reinterpret_cast<void*>(fakeOpen), lib));
+    const int controls[] = {kNames, kReadings, kReadingsFile, kReadingsClear};
+    whenShown(kParaCaption, [&](HWND d) {
+        EXPECT_EQ(windowText(GetDlgItem(d, kNames)), L"人名索引");
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadings)), L"读音表...");
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsFile)), L"[无]");
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsClear)), L"清除");
+        for (int id : controls) EXPECT_FALSE(enabled(d, id)) << id;  // a table of contents reads no names
+        choose(d, kParaOutputType, 1);
+        for (int id : controls) EXPECT_TRUE(enabled(d, id)) << id;
+        openAnswer = L"C:\\词表\\读音.txt";
+        press(d, kReadings);
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsFile)), L"读音.txt");
+        openAnswer.clear();  // cancelled: the choice stays
+        press(d, kReadings);
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsFile)), L"读音.txt");
+        click(d, kNames);
+        test::pump(200);
+        EXPECT_TRUE(test::saveScreenshot("contents-parameters-readings-skin0"));
+        press(d, IDOK);
+    });
+    press(panel, kParameters);
+    EXPECT_EQ(iniValue(L"check10"), L"1");
+    EXPECT_EQ(iniValue(L"readings"), L"C:\\词表\\读音.txt");
+
+    whenShown(kParaCaption, [&](HWND d) {
+        EXPECT_TRUE(checked(d, kNames));
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsFile)), L"读音.txt");
+        press(d, kReadingsClear);
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsFile)), L"[无]");
+        press(d, IDOK);
+    });
+    press(panel, kParameters);
+    EXPECT_EQ(iniValue(L"readings"), L"");
+    EXPECT_EQ(iniValue(L"check10"), L"1");
+
+    whenShown(kParaCaption, [&](HWND d) {
+        openAnswer = L"D:\\读音.txt";
+        press(d, kReadings);
+        press(d, kDefaults);  // no name mode, no list
+        EXPECT_FALSE(checked(d, kNames));
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsFile)), L"[无]");
+        press(d, IDOK);
+    });
+    press(panel, kParameters);
+    EXPECT_EQ(iniValue(L"check10"), L"0");
+    EXPECT_EQ(iniValue(L"readings"), L"");
+}
+
 TEST_F(ContentsPanel, ClosingThePanelSavesTheParametersCreatingTheFolder) {
     test::removeFolder(iniFolder());
     choose(panel, kOutputType, 1);
     ui::exportOf<KxCloseDlg>(lib, "closeDlg")();
     Lines values;
     for (const wchar_t* key : {L"check0", L"check1", L"check2", L"check3", L"check4", L"check5", L"check6",
-                               L"check7", L"check8", L"check9"})
+                               L"check7", L"check8", L"check9", L"check10", L"readings"})
         values.push_back(iniValue(key));
-    EXPECT_EQ(values, (Lines{L"1", L"20", L"1", L"0", L"0", L"0", L"0", L"0", L"0", L"1"}));
+    EXPECT_EQ(values, (Lines{L"1", L"20", L"1", L"0", L"0", L"0", L"0", L"0", L"0", L"1", L"0", L""}));
     open(1, 0);
     EXPECT_EQ(SendDlgItemMessageW(panel, kOutputType, CB_GETCURSEL, 0, 0), 1);
 }
@@ -213,6 +273,10 @@ TEST_F(ContentsPanel, EveryWindowSpeaksEnglishAndKeepsItsSelections) {
 
     whenShown(L"Parameters", [](HWND d) {
         EXPECT_EQ(windowText(GetDlgItem(d, kOnlyChinese)), L"Only for Kanji sorting");
+        EXPECT_EQ(windowText(GetDlgItem(d, kNames)), L"Name index");
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadings)), L"Reading list...");
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsFile)), L"[None]");
+        EXPECT_EQ(windowText(GetDlgItem(d, kReadingsClear)), L"Clear");
         EXPECT_EQ(comboEntries(d, kSort), (Lines{L"Default sorting", L"Pronunciation", L"Chinese stroke"}));
         EXPECT_TRUE(test::saveScreenshot("contents-parameters-english-skin2"));
         press(d, IDCANCEL);

@@ -26,7 +26,7 @@ enum Panel {
 enum ParaDlg {
     kDefaults = 11000, kParaOutputType = 11026, kLimit = 11027, kSort = 11028, kToFile = 11035,
     kColumnMark = 11036, kContentsFirst = 11038, kOnlyChinese = 11039, kNoDuplicates = 11040,
-    kNoPunctuation = 11041
+    kNoPunctuation = 11041, kNames = 11043, kReadings = 11044, kReadingsFile = 11045, kReadingsClear = 11046
 };
 enum ConvertDlg { kConvHelp = 11009, kMode = 11026, kConvSort = 11028 };
 enum Kind { kSize, kColour, kKeywords, kExpression, kParagraphStyle, kCharacterStyle };
@@ -40,8 +40,8 @@ inline std::wstring iniFolder() {
 }
 inline std::wstring iniPath() { return iniFolder() + L"\\contents.ini"; }
 inline std::wstring iniValue(const wchar_t* key) {
-    wchar_t buf[64] = {};
-    GetPrivateProfileStringW(L"Preferences", key, L"<missing>", buf, 64, iniPath().c_str());
+    wchar_t buf[MAX_PATH] = {};
+    GetPrivateProfileStringW(L"Preferences", key, L"<missing>", buf, MAX_PATH, iniPath().c_str());
     return buf;
 }
 

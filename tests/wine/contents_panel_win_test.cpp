@@ -80,24 +80,95 @@ TEST_F(ContentsPanel, ContentsRunAsksFirstThenPutsTheTableIntoTheDocument) {
                                   L"第三章现状\x08" L"3\r");
 }
 
-TEST_F(ContentsPanel, IndexRunLoadsTheCollationTableOnlyWhenInDesignLacksIt) {
+TEST_F(ContentsPanel, IndexRunLoadsTheTableAndTheReadingsOnlyWhenInDesignLacksThem) {
     StandInDocument doc;
     ASSERT_TRUE(doc.ready());
-    standIn(u"#targetengine \"kestrixindex\"\ndd = undefined;");  // as after InDesign restarted
+    // The word readings' chunks the plug-in holds, from 11321 on.
+    size_t readings = 0;
+    while (FindResourceW(lib, MAKEINTRESOURCEW(11321 + readings), MAKEINTRESOURCEW(10))) ++readings;
+    ASSERT_GT(readings, 0u);
     choose(panel, kOutputType, 1);
     addCondition(kKeywords, L"印刷,起源,排版");
 
+    // As after InDesign restarted; then as in an InDesign that holds another build's readings.
+    for (const char16_t* engine : {u"dd = undefined;", u"rdStamp(\"another build\");"}) {
+        standIn(u"#targetengine \"kestrixindex\"\n" + std::u16string(engine));
+        sent.clear();
+        whenShown(kTips, [](HWND box) { press(box, IDOK); });
+        press(panel, kRun);
+        ASSERT_EQ(sent.size(), 1 + 12 + readings + 1);  // the check, dd's chunks, the readings', the index
+        EXPECT_TRUE(holds(sent[1], u"#targetengine \"kestrixindex\"\nvar dd=[];"));
+        EXPECT_TRUE(holds(sent[13], u"#targetengine \"kestrixindex\"\n"));
+        EXPECT_TRUE(holds(sent[13], u"function rdResolve("));
+        EXPECT_TRUE(holds(sent[12 + readings], u"rdStamp(\""));
+        EXPECT_TRUE(holds(sent.back(), u"getIndex();"));
+        // By reading under letter headers, pages merged (the index before finds its terms too).
+        EXPECT_EQ(doc.lastPageText(), std::wstring(L"-----------[索引]-----------\n\n------------符号------------\t\r"
+                                                   L"------------英文------------\t\r------------中文------------\t\r") +
+                                          (engine[0] == u'd' ? L"[P]\t\r排版\t3\r[Q]\t\r起源\t1\r[Y]\t\r印刷\t2, 3\r"
+                                                             : L"[P]\t\r排版\t3, 4\r[Q]\t\r起源\t1, 4\r[Y]\t\r印刷\t2, 3, 4\r"));
+    }
+
+    sent.clear();
     whenShown(kTips, [](HWND box) { press(box, IDOK); });
     press(panel, kRun);
-    ASSERT_EQ(sent.size(), 14u);  // the table's check, its twelve chunks, the index
-    EXPECT_TRUE(holds(sent[1], u"#targetengine \"kestrixindex\"\nvar dd=[];"));
-    EXPECT_TRUE(holds(sent[13], u"getIndex();"));
-    // By reading under letter headers, pages merged.
+    EXPECT_EQ(sent.size(), 2u);  // the check finds both: only the index follows
+}
+
+TEST_F(ContentsPanel, IndexRunNamesTheReadingListsMalformedLinesAndGoesOnWithTheGoodOnesOnlyOnOk) {
+    StandInDocument doc;
+    ASSERT_TRUE(doc.ready());
+    const std::wstring list = iniFolder() + L"\\读音表.txt";
+    ui::exportOf<KxCloseDlg>(lib, "closeDlg")();
+    {
+        HANDLE f = CreateFileW(list.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(f, INVALID_HANDLE_VALUE);
+        // Lines 2 (one syllable for two characters) and 4 (no such syllable) are malformed.
+        const char bytes[] = "\xEF\xBB\xBF\xE6\x8E\x92\xE7\x89\x88\tpai3 ban3\r\n\xE8\xB5\xB7\xE6\xBA\x90\tqi3\r\n"
+                             "\r\n\xE5\x8D\xB0\xE5\x88\xB7\tyinn4 shua1\r\n";  // 排版 起源 印刷
+        DWORD written = 0;
+        WriteFile(f, bytes, sizeof bytes - 1, &written, nullptr);
+        CloseHandle(f);
+    }
+    WritePrivateProfileStringW(L"Preferences", L"check0", L"1", iniPath().c_str());
+    WritePrivateProfileStringW(L"Preferences", L"readings", list.c_str(), iniPath().c_str());
+    open(1, 0);
+    addCondition(kKeywords, L"印刷,起源,排版");
+
+    std::wstring question;
+    const auto answerWith = [&](int button) {
+        whenShown(kTips, [&, button](HWND confirm) {
+            press(confirm, IDOK);
+            whenShown(kTips, [&, button](HWND box) {
+                question = boxText(box);
+                press(box, button);
+            });
+        });
+    };
+    sent.clear();
+    answerWith(IDCANCEL);
+    press(panel, kRun);
+    EXPECT_EQ(question, L"读音表中以下各行格式不对，不会使用：2, 4\n是否继续？");
+    EXPECT_TRUE(sent.empty());  // Cancel: no run
+    EXPECT_EQ(doc.pageCount(), 3);
+
+    question.clear();
+    answerWith(IDOK);
+    press(panel, kRun);
+    EXPECT_EQ(question, L"读音表中以下各行格式不对，不会使用：2, 4\n是否继续？");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(holds(sent.back(), u"var n_names=0;\nvar rarr=[];\nrarr.push(\"排版|pai3 ban3\");\ngetIndex();"));
+    // 排 read pǎi by the list: still under P, after nothing else.
     EXPECT_EQ(doc.lastPageText(), L"-----------[索引]-----------\n\n------------符号------------\t\r"
                                   L"------------英文------------\t\r------------中文------------\t\r"
                                   L"[P]\t\r排版\t3\r[Q]\t\r起源\t1\r[Y]\t\r印刷\t2, 3\r");
 
-    whenShown(kTips, [](HWND box) { press(box, IDOK); });
+    // A list that cannot be read: OK goes on without it.
+    DeleteFileW(list.c_str());
+    question.clear();
+    answerWith(IDOK);
     press(panel, kRun);
-    EXPECT_EQ(sent.size(), 16u);  // the check finds the table: only the index follows
+    EXPECT_EQ(question, L"无法读取读音表，是否不用它继续？");
+    EXPECT_TRUE(holds(sent.back(), u"var rarr=[];\ngetIndex();"));
+    DeleteFileW(iniPath().c_str());
 }

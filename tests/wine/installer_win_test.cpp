@@ -37,10 +37,11 @@ TEST(Installer, InstallsStartsAndUninstallsCleanly) {
     wchar_t why[512] = {};
     if (GetEnvironmentVariableW(L"KX_WIN32_UNAVAILABLE", why, 512) > 0 && why[0])
         GTEST_SKIP() << why;
-    // The program, its plug-ins, the manual in both languages and the uninstaller.
+    // The program, its plug-ins, the manual in both languages, the third-party notices and the
+    // uninstaller.
     const wchar_t* const kInstalled[] = {L"\\Kestrix.exe",        L"\\manual.html",           L"\\manual-en.html",
-                                         L"\\plugins\\contents.pln", L"\\plugins\\morvex.pln", L"\\plugins\\quellin.pln",
-                                         L"\\uninstall.exe"};
+                                         L"\\THIRD-PARTY-NOTICES.txt", L"\\plugins\\contents.pln",
+                                         L"\\plugins\\morvex.pln",   L"\\plugins\\quellin.pln", L"\\uninstall.exe"};
     std::wstring dir = test::freshFolder(L"installed");
     dir.pop_back();  // NSIS takes the folder without its trailing backslash
     // /D must come last and unquoted.

@@ -45,13 +45,3 @@ def chunks(rows):
         first = last + 1
     return texts
 
-
-def check_script(rows):
-    """A script for the engine that returns "1" when dd holds every chunk's last entry at its
-    position (so all twelve chunks of this table ran, in order), else "0"."""
-    lasts = "".join(rows[last - 1][0] for last in CHUNK_LAST)
-    positions = ",".join(str(last) for last in CHUNK_LAST)
-    return (DIRECTIVE + '(function(){if(typeof dd!="object")return "0";'
-            f'var k="{lasts}",p=[{positions}],i,e;'
-            'for(i=0;i<p.length;i++){e=dd[k.charAt(i)];if(!e||e[0]!=p[i])return "0";}'
-            'return "1";})();')

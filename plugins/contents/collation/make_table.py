@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the reading and stroke collation table from Unihan and writes its twelve script chunks
-(dd_01.jsx .. dd_12.jsx), the completeness check (dd_check.jsx) and the reading each character is
-filed under (readings.tsv).
+(dd_01.jsx .. dd_12.jsx) and the reading each character is filed under (readings.tsv), from which
+make_readings.js makes the word readings and the check dd_check.jsx when the plug-ins are built.
 
 usage: make_table.py [--unihan DIR] [--out DIR] [--report]
 DIR of Unihan defaults to /usr/share/unicode (Debian package unicode-data); --out defaults to this
@@ -57,7 +57,6 @@ def main():
     rows = order.arrange(chars, filed, pins)
     for k, text in enumerate(layout.chunks([(c.char, c.strokes) for c in rows]), 1):
         write(os.path.join(args.out, f"dd_{k:02d}.jsx"), text)
-    write(os.path.join(args.out, "dd_check.jsx"), layout.check_script([(c.char, c.strokes) for c in rows]))
     write(os.path.join(args.out, "readings.tsv"), readings_text(rows, filed))
     if args.report:
         report(rows, filed)

@@ -6,7 +6,7 @@
 //
 //   n_mode        0: contents lines (entry, right indent tab or tab, page) become an index;
 //                 1: index lines (entry, tab, page list) become contents lines by page
-//   label, label1..label4, n_sort, n_excsymbol    as for the index body (mode 0)
+//   label, label1..label4, n_sort, n_excsymbol, n_names, rarr    as for the index body (mode 0)
 //   n_file, n_pid, n_cid, n_confirst              as for the contents body
 
 var TEXT_KINDS = { Text: 1, Character: 1, Word: 1, Line: 1, Paragraph: 1, TextColumn: 1, TextStyleRange: 1,

@@ -1,7 +1,8 @@
 #targetengine "kestrixindex"
 // Index body: builds a back-of-book index of the front document from the texts that the panel's
 // search conditions find. Runs in the persistent engine kestrixindex, where the collation table
-// dd (character -> [reading position, stroke count]) has been loaded. The contents body is sent
+// dd (character -> [reading position, stroke count]) and the word readings (rdResolve) have been
+// loaded. The contents body is sent
 // right after this one and supplies the search (decodeConditions, getResArr) and the output
 // helpers (pickStyle, addFrame, context, change, output). The panel appends the variables below
 // and the call getIndex();
@@ -16,6 +17,8 @@
 //   n_excsymbol      > 0: sort keys keep only CJK ideographs
 //   n_sort           Chinese order: 0 as found, 1 reading with letter headers, 2 strokes with
 //                    stroke headers
+//   n_names          1: reading order reads an entry's start as a person's name (surnames)
+//   rarr             the user's readings, "WORD|syl1 syl2 ..." (rdOwn)
 
 // No redraw and no InDesign alerts while the run works; finishRun puts back what the user had.
 var savedPreferences = [app.scriptPreferences.enableRedraw, app.scriptPreferences.userInteractionLevel];
@@ -165,27 +168,29 @@ function removedup(list) {
 
 // ---- order
 
-var READING = 0, STROKES = 1;
+// The run's reading mode: name mode and the user's readings, set by sortIndArr.
+var readingNames = false, readingOwn = null;
 
-// Reading position or stroke count of the character at i; -1 past the end of the key and for a
-// character the table does not hold.
-function collationValue(key, i, field) {
-    var entry = dd[key.charAt(i)];
-    return entry ? entry[field] : -1;
+// A key's reading key and header letter, as the word readings resolve it: each character's place
+// up to the first character the table does not hold, which ends the key (a key that ends first
+// sorts first).
+function readingKey(key) {
+    var r = rdResolve(key, readingNames, readingOwn), out = "";
+    for (var i = 0; i < r.places.length && r.places[i] != null; i++) out += r.places[i];
+    return [out, r.letter];
 }
 
-// A key's collation values as a string of character codes, up to the first character without
-// one (values are below 0xD800, so each is one code unit). Comparing two such strings compares
-// the keys character by character: a character without value ends its key, and a key that ends
-// first sorts first. Keys that end together with the same values compare equal, so this is a
-// consistent ordering for sort.
-function collationKey(key, field) {
+// A key's stroke key: each character's stroke count, then its code (radical and residual
+// strokes in this block), so that the entries of one character stay together; it ends as the
+// reading key does.
+function strokeKey(key) {
     var out = "";
-    for (var i = 0; ; i++) {
-        var value = collationValue(key, i, field);
-        if (value < 0) return out;
-        out += String.fromCharCode(value);
+    for (var i = 0; i < key.length; i++) {
+        var entry = dd[key.charAt(i)];
+        if (!entry) break;
+        out += String.fromCharCode(entry[1], key.charCodeAt(i));
     }
+    return out;
 }
 
 function compareStrings(a, b) {
@@ -193,11 +198,11 @@ function compareStrings(a, b) {
 }
 
 function procompar(a, b) {
-    return compareStrings(collationKey(a, READING), collationKey(b, READING));
+    return compareStrings(readingKey(a)[0], readingKey(b)[0]);
 }
 
 function strcompar(a, b) {
-    return compareStrings(collationKey(a, STROKES), collationKey(b, STROKES));
+    return compareStrings(strokeKey(a), strokeKey(b));
 }
 
 function byLocale(a, b) {
@@ -212,37 +217,24 @@ function sortByKey(entries, compare) {
     });
 }
 
-// The same in reading or stroke order (procompar, strcompar), each key's collation values looked
-// up once rather than in every comparison.
-function sortByCollation(entries, field) {
+// Sorts entries by the strings keys[i] of entries[i], made once per entry rather than in every
+// comparison (procompar and strcompar make them per comparison).
+function sortByStrings(entries, keys) {
     var keyed = [];
-    for (var i = 0; i < entries.length; i++) keyed.push([collationKey(entries[i][1], field), entries[i]]);
-    keyed.sort(function (a, b) {
-        return compareStrings(a[0], b[0]) || a[1][3] - b[1][3];
-    });
+    for (var i = 0; i < entries.length; i++) keyed.push([keys[i], entries[i]]);
+    keyed.sort(compareKeyed);
     for (var k = 0; k < keyed.length; k++) entries[k] = keyed[k][1];
 }
 
-// Letter buckets: the first whose bound exceeds the reading position; beyond all of them, Z.
-var BUCKETS = [["A", 200], ["B", 1087], ["C", 2408], ["D", 3411], ["E", 3590], ["F", 4206], ["G", 5029],
-    ["H", 6098], ["J", 7709], ["K", 8263], ["L", 9825], ["M", 10627], ["N", 11105], ["O", 11139], ["P", 11755],
-    ["Q", 12777], ["R", 13102], ["S", 14396], ["T", 15285], ["W", 15928], ["X", 17252], ["Y", 19216]];
-
-function bucketOf(key) {
-    var position = collationValue(key, 0, READING);
-    if (position < 0) return BUCKETS.length;
-    for (var i = 0; i < BUCKETS.length; i++) {
-        if (BUCKETS[i][1] > position) return i;
-    }
-    return BUCKETS.length;
-}
-
-function bucketLetter(i) {
-    return i < BUCKETS.length ? BUCKETS[i][0] : "Z";
+// [key, entry] pairs by key; equal keys keep the order in which their entries were found.
+function compareKeyed(a, b) {
+    return a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : a[1][3] - b[1][3];
 }
 
 // Index rows [left, right]: the group headers with their entries, entries with their page lists.
 function sortIndArr() {
+    readingNames = n_names > 0;
+    readingOwn = rdOwn(rarr);
     var symbols = [], english = [], chinese = [];
     for (var i = 0; i < indTexts.length; i++) {
         var text = indTexts[i];
@@ -276,23 +268,47 @@ function addEntries(rows, entries) {
     for (var i = 0; i < entries.length; i++) rows.push([entries[i][0], entries[i][2]]);
 }
 
+// The entries by the letter of their header, each letter's in reading order: letter -> entries.
+function sortByReading(entries) {
+    var groups = {}, keys = {}, i;
+    for (i = 0; i < entries.length; i++) {
+        var key = readingKey(entries[i][1]), letter = key[1];
+        if (!groups.hasOwnProperty(letter)) {
+            groups[letter] = [];
+            keys[letter] = [];
+        }
+        groups[letter].push(entries[i]);
+        keys[letter].push(key[0]);
+    }
+    for (var l in groups) {
+        if (groups.hasOwnProperty(l)) sortByStrings(groups[l], keys[l]);
+    }
+    return groups;
+}
+
+// Under a header per letter, A to Z, each letter's entries in reading order.
 function readingRows(rows, entries) {
-    var buckets = [];
-    for (var b = 0; b <= BUCKETS.length; b++) buckets.push([]);
-    for (var i = 0; i < entries.length; i++) buckets[bucketOf(entries[i][1])].push(entries[i]);
-    for (var k = 0; k < buckets.length; k++) {
-        if (buckets[k].length == 0) continue;
-        sortByCollation(buckets[k], READING);
-        rows.push(["[" + bucketLetter(k) + "]", ""]);
-        addEntries(rows, buckets[k]);
+    var groups = sortByReading(entries);
+    for (var code = 65; code <= 90; code++) {
+        var letter = String.fromCharCode(code);
+        if (!groups.hasOwnProperty(letter)) continue;
+        rows.push(["[" + letter + "]", ""]);
+        addEntries(rows, groups[letter]);
     }
 }
 
+function sortByStrokes(entries) {
+    var keys = [];
+    for (var i = 0; i < entries.length; i++) keys.push(strokeKey(entries[i][1]));
+    sortByStrings(entries, keys);
+}
+
+// Under a header per stroke count of the first character, in stroke order.
 function strokeRows(rows, entries) {
-    sortByCollation(entries, STROKES);
+    sortByStrokes(entries);
     var strokes = null;
     for (var i = 0; i < entries.length; i++) {
-        var count = collationValue(entries[i][1], 0, STROKES);
+        var count = dd[entries[i][1].charAt(0)][1];
         if (count != strokes) rows.push(["[" + count + label4 + "]", ""]);
         strokes = count;
         addEntries(rows, [entries[i]]);

@@ -42,6 +42,10 @@
 #define IDC_PARA_NO_DUPLICATES 11040
 #define IDC_PARA_NO_PUNCTUATION 11041
 #define IDC_PARA_CSTYLE 11042
+#define IDC_PARA_NAMES 11043
+#define IDC_PARA_READINGS 11044
+#define IDC_PARA_READINGS_FILE 11045
+#define IDC_PARA_READINGS_CLEAR 11046
 
 // Template 11100, the conversion dialog.
 #define IDD_CONVERT 11100
@@ -50,7 +54,8 @@
 #define IDC_CONV_SORT 11028
 #define IDC_CONV_TO_FILE 11034
 
-// Script bodies (RCDATA, UTF-8 without BOM), beside the collation table's 11301..11313.
+// Script bodies (RCDATA, UTF-8 without BOM), beside the collation table's and the word
+// readings' 11301..11360.
 #define IDR_CONTENTS_JSX 11401
 #define IDR_INDEX_JSX 11402
 #define IDR_CONVERT_JSX 11403

@@ -1,8 +1,9 @@
 #targetengine "kestrixindex"
 // 段落排序: sorts the paragraphs the selection touches (selected frames: their stories' paragraphs)
 // by a key. Runs in the persistent engine kestrixindex, where the collation table dd (ideograph ->
-// [reading position, stroke count]) has been loaded; the index body shares this engine, so every
-// name but the entry function lives inside it. The panel appends the variables and the call
+// [reading position, stroke count]) and the word readings (rdResolve) have been loaded; the index
+// body shares this engine, so every name but the entry function lives inside it. Readings are
+// resolved as the index's, always without name mode or the user's readings. The panel appends the variables and the call
 // sortParagraphs();
 //   s1   key: 0 reading, 1 stroke count (then reading), 2 character code, 3 serial number (序号)
 //   s2   0 ascending, 1 descending
@@ -40,17 +41,18 @@ function sortParagraphs() {
     }
 
     // One character of a reading or stroke key: class (0 other, 1 in the table, 2 an ideograph the
-    // table lacks), then values; every character takes five code units.
-    function collationUnits(ch, cp) {
+    // table lacks), then values; every character takes five code units. `place` is the
+    // character's reading place (rdResolve).
+    function collationUnits(ch, cp, place) {
         var e = cp >= 0x4E00 && cp <= 0x9FA5 ? dd[ch] : null;
-        if (e) return unit(1) + (s1 == 1 ? unit(e[1]) : unit(0)) + unit(e[0]) + unit(0) + unit(0);
+        if (e) return unit(1) + (s1 == 1 ? unit(e[1]) + unit(e[0]) + unit(0) + unit(0) : place);
         return unit(isIdeograph(cp) ? 2 : 0) + codeKey(cp) + unit(0) + unit(0);
     }
 
     // The paragraph's text as the key of s1 0-2 (anchors of tables and footnotes are not text).
     function textKey(text) {
         if (s4 == 1) text = text.toLowerCase();
-        var out = "";
+        var kept = [], keptText = "";   // the characters the key is made of: [character, code point, offset]
         for (var i = 0; i < text.length; i++) {
             var ch = text.charAt(i), cp = text.charCodeAt(i);
             if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.length) {
@@ -63,7 +65,12 @@ function sortParagraphs() {
             }
             if (ch == "\u0016" || ch == "\u0004") continue;
             if (s3 == 1 && !isIdeograph(cp)) continue;
-            out += s1 == 2 ? codeKey(cp) : collationUnits(ch, cp);
+            kept.push([ch, cp, keptText.length]);
+            keptText += ch;
+        }
+        var places = s1 == 0 ? rdResolve(keptText, false, null).places : null, out = "";
+        for (var k = 0; k < kept.length; k++) {
+            out += s1 == 2 ? codeKey(kept[k][1]) : collationUnits(kept[k][0], kept[k][1], places ? places[kept[k][2]] : null);
         }
         return out;
     }

@@ -1,2 +1,0 @@
-#targetengine "kestrixindex"
-(function(){if(typeof dd!="object")return "0";var k="樗放楛櫸阾譳冄譠鮮议針作",p=[1900,3742,5590,7430,9267,11047,12790,14534,16276,18021,19763,20902],i,e;for(i=0;i<p.length;i++){e=dd[k.charAt(i)];if(!e||e[0]!=p[i])return "0";}return "1";})();
