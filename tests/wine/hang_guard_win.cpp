@@ -44,8 +44,10 @@ public:
         std::thread([this] {
             for (;;) {
                 Sleep(1000);
-                const DWORD began = began_.load();
-                if (began && GetTickCount() - began > kLimitMs) {
+                // began + limit, not now - began: `began` may lie a tick ahead of now (the | 1),
+                // which an unsigned difference would read as a wait of 49 days.
+                const ULONGLONG began = began_.load();
+                if (began && GetTickCount64() > began + kLimitMs) {
                     std::fprintf(stderr, "\n%s has run for %lu s without ending: the run is stopped.\n",
                                  name_.c_str(), kLimitMs / 1000);
                     EnumWindows(listWindow, 0);
@@ -60,11 +62,11 @@ public:
 private:
     void OnTestStart(const ::testing::TestInfo& t) override {
         name_ = std::string(t.test_suite_name()) + "." + t.name();
-        began_ = GetTickCount() | 1;  // never 0, which means "between tests"
+        began_ = GetTickCount64() | 1;  // never 0, which means "between tests"
     }
     void OnTestEnd(const ::testing::TestInfo&) override { began_ = 0; }
 
-    std::atomic<DWORD> began_{0};
+    std::atomic<ULONGLONG> began_{0};
     std::string name_;  // written before began_ is set, read after
 };
 
