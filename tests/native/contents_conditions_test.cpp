@@ -2,24 +2,15 @@
 
 #include "conditions.h"
 #include "contents_script.h"
+#include "utf8_encode.h"
 
 using namespace kx::contents;
+using test::utf8;
 
 namespace {
 using K = ConditionKind;
 const std::u16string kKindNames[] = {u"字号(Pt)", u"颜色(CMYK)", u"关键词", u"正则表达式", u"段落样式", u"字符样式"};
 const std::u16string& nameOf(K kind) { return kKindNames[static_cast<int>(kind)]; }
-
-std::string utf8(const std::u16string& s) {
-    std::string out;
-    for (char16_t c : s) {
-        if (c < 0x80) out += static_cast<char>(c);
-        else if (c < 0x800) out += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
-        else out += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
-                     static_cast<char>(0x80 | (c & 0x3F))};
-    }
-    return out;
-}
 }  // namespace
 
 TEST(ContentsConditions, EachKindTurnsItsValueIntoACodeAndALine) {
